@@ -1,0 +1,22 @@
+#pragma once
+
+#include "farbwert.h"
+
+#include <QColor>
+
+// The one place where a Farbwert meets QColor. Only the three low bytes count,
+// so the default-colour marker converts to black.
+inline QColor alsQColor(Farbwert farbe)
+{
+    return QColor(farbe.rot(), farbe.gruen(), farbe.blau());
+}
+
+inline Farbwert ausQColor(const QColor &farbe)
+{
+    return Farbwert::ausKanaelen(farbe.red(), farbe.green(), farbe.blue());
+}
+
+inline QString farbText(Farbwert farbe)
+{
+    return QString::fromStdString(farbe.text());
+}

@@ -1,0 +1,57 @@
+#include "shape.h"
+
+#include "qtfarbe.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Shape::Shape(QWidget *parent)
+    : QWidget(parent), m_fillChanged([this](QObject *) { update(); })
+{
+    // Everything below the shape is covered, so Qt need not paint it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Shape::setFillColour(Farbwert colour)
+{
+    if (colour == m_fill)
+        return;
+    m_fill = colour;
+    if (m_fillChanged)
+        m_fillChanged(this);
+}
+
+void Shape::setOutlineVisible(bool visible)
+{
+    if (visible == m_outline)
+        return;
+    m_outline = visible;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), alsQColor(m_fill));
+    if (m_outline) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void Shape::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_leftPressed = true;
+    emit mousePressed(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void Shape::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_leftPressed)
+        return;
+    m_leftPressed = false;
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "farbwert.h"
+
+#include <QWidget>
+
+#include <functional>
+
+// A rectangle filled with one colour and, unless switched off, outlined by a
+// solid black line one pixel wide. The fill reports real changes through a
+// replaceable handler (by default the shape repaints itself); a second colour,
+// colour(), is kept for the program and never painted.
+class Shape : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using ChangeHandler = std::function<void(QObject *sender)>;
+
+    explicit Shape(QWidget *parent = nullptr);
+
+    Farbwert fillColour() const { return m_fill; }
+    // Does nothing when the colour is the current one; otherwise stores it and
+    // runs the change handler with this shape as the sender.
+    void setFillColour(Farbwert colour);
+
+    ChangeHandler fillChangeHandler() const { return m_fillChanged; }
+    void setFillChangeHandler(ChangeHandler handler) { m_fillChanged = std::move(handler); }
+
+    Farbwert colour() const { return m_colour; }
+    void setColour(Farbwert colour) { m_colour = colour; }
+
+    bool outlineVisible() const { return m_outline; }
+    void setOutlineVisible(bool visible);
+
+signals:
+    // Any mouse button pressed over the shape.
+    void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    // Left button pressed and released over the shape.
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    Farbwert m_fill = Farben::Weiss;
+    Farbwert m_colour = Farben::Weiss;
+    bool m_outline = true;
+    bool m_leftPressed = false;
+    ChangeHandler m_fillChanged;
+};

@@ -1,0 +1,21 @@
+#include "silentrangeslider.h"
+
+#include <QSignalBlocker>
+
+SilentRangeSlider::SilentRangeSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent)
+{
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setTickPosition(QSlider::TicksBelow);
+}
+
+void SilentRangeSlider::setMinimumSilently(int minimum)
+{
+    const QSignalBlocker still(this);
+    setMinimum(minimum);
+}
+
+void SilentRangeSlider::setMaximumSilently(int maximum)
+{
+    const QSignalBlocker still(this);
+    setMaximum(maximum);
+}

@@ -1,0 +1,111 @@
+// TForm1: the window frame, its three columns and five pages, and start-up.
+#include "tform1.h"
+
+#include "columnsplitter.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QIcon>
+#include <QTabWidget>
+
+#include <chrono>
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    m_komponenten.add(this);
+    setWindowTitle(QStringLiteral("Chromela"));
+    setWindowIcon(QIcon(QStringLiteral(":/chromela.png")));
+    resize(932, 548);
+
+    // Values are laid out before any handler is connected, so building the
+    // window runs none of them.
+    baueRahmen();
+    baueMischfarbe();
+    baueFarbregler();
+    baueFarbenSeite();
+    baueEingabeSeite();
+    baueVariationenSeite();
+    baueModellSeite();
+    baueVorschau();
+    baueElementspalte();
+
+    FormCreate(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::baueRahmen()
+{
+    Vorschau = komponente<QFrame>(QStringLiteral("Vorschau"), this);
+    Vorschau->setFixedWidth(278);
+    Panel3 = komponente<QFrame>(QStringLiteral("Panel3"), this);
+    Panel3->setFixedWidth(286);
+    Panel3->setToolTip(QStringLiteral("Kopiert die Farbe des Elements in die Zwischenablage"));
+    Panel1 = komponente<QFrame>(QStringLiteral("Panel1"), this);
+
+    Splitter1 = komponente<ColumnSplitter>(QStringLiteral("Splitter1"), this, Vorschau, Panel1);
+    Splitter1->setToolTip(QStringLiteral("Vorschaubreite ziehen"));
+    Splitter2 = komponente<ColumnSplitter>(QStringLiteral("Splitter2"), this, Panel3, Panel1);
+    Splitter2->setToolTip(QStringLiteral("Farbenbreite ziehen"));
+
+    auto *spalten = new QHBoxLayout(this);
+    spalten->setContentsMargins(10, 10, 10, 10);
+    spalten->setSpacing(0);
+    spalten->addWidget(Vorschau);
+    spalten->addWidget(Splitter1);
+    spalten->addWidget(Panel3);
+    spalten->addWidget(Splitter2);
+    spalten->addWidget(Panel1, 1);
+
+    // The mixing colour group goes above the pages (baueMischfarbe).
+    auto *rechts = new QVBoxLayout(Panel1);
+    rechts->setContentsMargins(0, 0, 0, 0);
+    rechts->setSpacing(0);
+    PageControl1 = komponente<QTabWidget>(QStringLiteral("PageControl1"), Panel1);
+    rechts->addWidget(PageControl1, 1);
+    struct Seite
+    {
+        QWidget *&seite;
+        const char *name;
+        QString titel;
+        QString hinweis;
+    };
+    const Seite seiten[] = {
+        {TabSheet1, "TabSheet1", QStringLiteral("Farbregler"),
+         QStringLiteral("Regler zum Einstellen einer Farbe")},
+        {TabSheet2, "TabSheet2", QStringLiteral("Farben"),
+         QStringLiteral("Farbpalette zum Auswählen")},
+        {TabSheet3, "TabSheet3", QStringLiteral("Eingabe"),
+         QStringLiteral("verschiedene Eingabemöglichkeiten")},
+        {TabSheet4, "TabSheet4", QStringLiteral("Variationen"),
+         QStringLiteral("Variationen der Grundfarbe")},
+        {TabSheet5, "TabSheet5", QStringLiteral("Modell"), QString()},
+    };
+    for (const Seite &s : seiten) {
+        s.seite = komponente<QWidget>(QString::fromLatin1(s.name), PageControl1);
+        s.seite->setToolTip(s.hinweis);
+        const int index = PageControl1->addTab(s.seite, s.titel);
+        PageControl1->setTabToolTip(index, s.hinweis);
+    }
+    PageControl1->setCurrentWidget(TabSheet3);
+}
+
+void TForm1::FormCreate(QObject *)
+{
+    ReglerSperre = 0;
+    MischSperre = 0;
+
+    AlterMischfarbeHandler = Shape_Mischfarbe->fillChangeHandler();
+    Shape_Mischfarbe->setFillChangeHandler([this](QObject *sender) { MischfarbeAendern(sender); });
+
+    AnfangsschriftenSetzen();
+
+    const auto jetzt = std::chrono::steady_clock::now().time_since_epoch();
+    m_zufall.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(jetzt).count()));
+
+    ZufallsfarbeClick();
+
+    PageControl1->setCurrentIndex(0);
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "componentregistry.h"
+#include "farbwert.h"
+#include "shape.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <random>
+
+class QFrame;
+class QGroupBox;
+class QTabWidget;
+class SilentRangeSlider;
+
+// The main window. Every control of the program belongs to it; the colour
+// state lives in the controls themselves (slider positions, shape fills and
+// integer tags), and every behaviour is one of its handlers. The class is
+// implemented across one file per subsystem:
+//   tform1.cpp              frame and start-up
+//   tform1_farbe.cpp        base colour, brightness and the mixing colour
+//   tform1_vorschau.cpp     preview, element selection, fonts and copying
+//   tform1_eingabe.cpp      palette and input pages
+//   tform1_variationen.cpp  variations page
+//   tform1_modell.cpp       colour cube view
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The window's component of that name (letters A-Z in any case), first in
+    // creation order, or nullptr.
+    QObject *FindComponent(QStringView name) const { return m_komponenten.find(name); }
+
+    // ---- Start-up (tform1.cpp)
+    void FormCreate(QObject *sender);
+
+    // ---- Base colour, brightness and the mixing colour (tform1_farbe.cpp)
+    Farbwert Grundfarbe() const;
+    Farbwert Mischfarbe() const { return Shape_Mischfarbe->fillColour(); }
+    int Anpassung() const;
+
+    void Regler_RotChange();
+    void Regler_GruenChange();
+    void Regler_BlauChange();
+    void GrundfarbeAendern();
+    void Regler_Abdunkeln_AufhellenChange();
+    void Regler_Abdunkeln_AufhellenContextPopup(const QPoint &position, bool &handled);
+    void Shape_MischfarbeMouseDown();
+    void MischfarbeAendern(QObject *sender);
+    void ReglerSetzen(Farbwert farbe);
+    void FarbeMitAnpassungSetzen(Farbwert grundfarbe, int anpassung);
+    void ZufallsfarbeClick();
+
+    // ---- Preview, element selection, fonts and copying (tform1_vorschau.cpp)
+    void ElementEinfaerben();
+
+    // ---- Palette and input pages (tform1_eingabe.cpp)
+
+    // ---- Variations page (tform1_variationen.cpp)
+    void VariationenAktualisieren(QObject *sender);
+
+    // ---- Colour cube view (tform1_modell.cpp)
+
+signals:
+    // Emitted as the last step each time the mixing colour has been handed on
+    // in full: to the preview element, the variations and the cube view.
+    void mischfarbeVerarbeitet();
+
+private:
+    // Creates a control, gives it its name and registers it in creation order.
+    template <typename T, typename... Args>
+    T *komponente(const QString &name, QWidget *parent, Args &&...args)
+    {
+        T *control = new T(std::forward<Args>(args)..., parent);
+        control->setObjectName(name);
+        m_komponenten.add(control);
+        return control;
+    }
+
+    // ---- Frame (tform1.cpp)
+    void baueRahmen();
+
+    QFrame *Vorschau = nullptr;
+    QWidget *Splitter1 = nullptr;
+    QFrame *Panel3 = nullptr;
+    QWidget *Splitter2 = nullptr;
+    QFrame *Panel1 = nullptr;
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr;
+    QWidget *TabSheet2 = nullptr;
+    QWidget *TabSheet3 = nullptr;
+    QWidget *TabSheet4 = nullptr;
+    QWidget *TabSheet5 = nullptr;
+
+    // ---- Colour state (tform1_farbe.cpp)
+    void baueMischfarbe();
+    void baueFarbregler();
+    void KanalAnzeigen(int position, Shape *streifen, QGroupBox *gruppe, const QString &wort,
+                       Farbwert farbe);
+    int ziehe(int anzahl);
+
+    QGroupBox *GB_Mischfarbe = nullptr;
+    Shape *Shape_Mischfarbe = nullptr;
+    SilentRangeSlider *Regler_Abdunkeln_Aufhellen = nullptr;
+    QGroupBox *GB_Rot = nullptr;
+    QGroupBox *GB_Gruen = nullptr;
+    QGroupBox *GB_Blau = nullptr;
+    Shape *Shape_Rot = nullptr;
+    Shape *Shape_Gruen = nullptr;
+    Shape *Shape_Blau = nullptr;
+    SilentRangeSlider *Regler_Rot = nullptr;
+    SilentRangeSlider *Regler_Gruen = nullptr;
+    SilentRangeSlider *Regler_Blau = nullptr;
+
+    std::uint8_t ReglerSperre = 0;
+    std::uint8_t MischSperre = 0;
+    Shape::ChangeHandler AlterMischfarbeHandler;
+    std::mt19937 m_zufall;
+
+    // ---- Preview and elements (tform1_vorschau.cpp)
+    void baueVorschau();
+    void baueElementspalte();
+    void AnfangsschriftenSetzen();
+
+    // ---- Palette and input pages (tform1_eingabe.cpp)
+    void baueFarbenSeite();
+    void baueEingabeSeite();
+
+    // ---- Variations page (tform1_variationen.cpp)
+    void baueVariationenSeite();
+
+    // ---- Colour cube view (tform1_modell.cpp)
+    void baueModellSeite();
+
+    QWidget *Modell = nullptr;
+
+    ComponentRegistry m_komponenten;
+};
