@@ -1,0 +1,9 @@
+#include <QtTest>
+
+class TestVariationen : public QObject
+{
+    Q_OBJECT
+};
+
+QTEST_MAIN(TestVariationen)
+#include "tst_variationen.moc"
