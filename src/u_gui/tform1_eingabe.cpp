@@ -1,6 +1,163 @@
 // TForm1: the palette page and the input page.
 #include "tform1.h"
 
-void TForm1::baueFarbenSeite() {}
+#include "colorbutton.h"
+#include "hexeingabe.h"
+#include "uppercasevalidator.h"
 
-void TForm1::baueEingabeSeite() {}
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <vector>
+
+namespace {
+// The palette in the order of the page's grid, four per row: light tint, pure
+// hue and dark shade of one hue, then a step of the grey scale.
+constexpr Farbwert paletteFarben[] = {
+    Farbwert::ausKanaelen(255, 127, 127), Farbwert::ausKanaelen(255, 0, 0),
+    Farbwert::ausKanaelen(127, 0, 0),     Farbwert::ausKanaelen(255, 255, 255),
+    Farbwert::ausKanaelen(127, 255, 127), Farbwert::ausKanaelen(0, 255, 0),
+    Farbwert::ausKanaelen(0, 127, 0),     Farbwert::ausKanaelen(204, 204, 204),
+    Farbwert::ausKanaelen(127, 127, 255), Farbwert::ausKanaelen(0, 0, 255),
+    Farbwert::ausKanaelen(0, 0, 127),     Farbwert::ausKanaelen(153, 153, 153),
+    Farbwert::ausKanaelen(255, 255, 127), Farbwert::ausKanaelen(255, 255, 0),
+    Farbwert::ausKanaelen(127, 127, 0),   Farbwert::ausKanaelen(102, 102, 102),
+    Farbwert::ausKanaelen(127, 255, 255), Farbwert::ausKanaelen(0, 255, 255),
+    Farbwert::ausKanaelen(0, 127, 127),   Farbwert::ausKanaelen(51, 51, 51),
+    Farbwert::ausKanaelen(255, 127, 255), Farbwert::ausKanaelen(255, 0, 255),
+    Farbwert::ausKanaelen(127, 0, 127),   Farbwert::ausKanaelen(0, 0, 0),
+};
+constexpr int paletteSpalten = 4;
+
+// The designed width of the input page; controls anchored to its right edge
+// keep their distance to it.
+constexpr int eingabeSeiteBreite = 332;
+
+// Keeps the right edges of controls at a fixed distance from the right edge of
+// their page while it is resized; left, top and height stay.
+class RechtsAnker : public QObject
+{
+public:
+    RechtsAnker(QWidget *seite, std::vector<QWidget *> controls)
+        : QObject(seite), m_controls(std::move(controls))
+    {
+        for (QWidget *control : m_controls)
+            m_abstand.push_back(eingabeSeiteBreite - control->geometry().right() - 1);
+        seite->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const int breite = static_cast<QWidget *>(watched)->width();
+            for (std::size_t i = 0; i < m_controls.size(); ++i) {
+                QWidget *c = m_controls[i];
+                c->resize(qMax(0, breite - m_abstand[i] - c->x()), c->height());
+            }
+        }
+        return false;
+    }
+
+private:
+    std::vector<QWidget *> m_controls;
+    std::vector<int> m_abstand;
+};
+} // namespace
+
+void TForm1::baueFarbenSeite()
+{
+    auto *raster = new QGridLayout(TabSheet2);
+    raster->setContentsMargins(20, 20, 20, 20);
+    raster->setSpacing(20);
+    std::vector<Shape *> felder;
+    for (int i = 0; i < int(std::size(paletteFarben)); ++i) {
+        auto *feld = komponente<Shape>(QStringLiteral("Shape%1").arg(i + 1), TabSheet2);
+        feld->setFillColour(paletteFarben[i]);
+        raster->addWidget(feld, i / paletteSpalten, i % paletteSpalten);
+        felder.push_back(feld);
+    }
+    // Equal stretches scale every cell alike, so the grid fills the page.
+    for (int zeile = 0; zeile < raster->rowCount(); ++zeile)
+        raster->setRowStretch(zeile, 1);
+    for (int spalte = 0; spalte < raster->columnCount(); ++spalte)
+        raster->setColumnStretch(spalte, 1);
+
+    for (Shape *feld : felder) {
+        connect(feld, &Shape::mousePressed, this,
+                [this, feld](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position) {
+                    GrundfarbeSetzen(feld, button, shift, position.x(), position.y());
+                });
+    }
+}
+
+void TForm1::baueEingabeSeite()
+{
+    Label7 = komponente<QLabel>(QStringLiteral("Label7"), TabSheet3, QStringLiteral("RGB-Eingabe"));
+    Label7->setGeometry(10, 21, 63, 14);
+
+    RGB_Eingabe = komponente<QLineEdit>(QStringLiteral("RGB_Eingabe"), TabSheet3);
+    RGB_Eingabe->setGeometry(106, 18, 80, 21);
+    RGB_Eingabe->setMaxLength(6);
+    RGB_Eingabe->setValidator(new UpperCaseValidator(RGB_Eingabe));
+    RGB_Eingabe->setToolTip(QStringLiteral("Eingabe eines Farbwertes in der Form FFFFFF"));
+    Label7->setBuddy(RGB_Eingabe);
+
+    ColorButton1 = komponente<ColorButton>(QStringLiteral("ColorButton1"), TabSheet3);
+    ColorButton1->setGeometry(194, 16, 75, 25);
+    ColorButton1->setColour(Farben::Schwarz);
+    ColorButton1->setToolTip(QStringLiteral("Systemeigene Chromela"));
+
+    Zufallsfarbe = komponente<QPushButton>(QStringLiteral("Zufallsfarbe"), TabSheet3,
+                                           QStringLiteral("Zufällige Farbe"));
+    Zufallsfarbe->setGeometry(10, 52, 313, 30);
+
+    RGBA_to_RGB = komponente<QPushButton>(QStringLiteral("RGBA_to_RGB"), TabSheet3,
+                                          QStringLiteral("Mischfarbe als Grundfarbe einstellen"));
+    RGBA_to_RGB->setGeometry(10, 98, 313, 30);
+    RGBA_to_RGB->setToolTip(
+        QStringLiteral("Die abgedunkelte oder aufgehellte Mischfarbe wird als Grundfarbe ohne "
+                       "Abdunklung oder Aufhellung eingestellt"));
+
+    new RechtsAnker(TabSheet3, {Zufallsfarbe, RGBA_to_RGB});
+    setTabOrder(RGB_Eingabe, Zufallsfarbe);
+    setTabOrder(Zufallsfarbe, RGBA_to_RGB);
+
+    // textChanged, not textEdited: the entry is read after every change of its
+    // text, and the validator has upper-cased it by then.
+    connect(RGB_Eingabe, &QLineEdit::textChanged, this, [this] { RGB_EingabeChange(RGB_Eingabe); });
+    connect(ColorButton1, &ColorButton::colorChanged, this,
+            [this] { ColorButton1ColorChanged(ColorButton1); });
+    connect(Zufallsfarbe, &QPushButton::clicked, this, [this] { ZufallsfarbeClick(); });
+    connect(RGBA_to_RGB, &QPushButton::clicked, this, [this] { RGBA_to_RGBClick(RGBA_to_RGB); });
+}
+
+void TForm1::GrundfarbeSetzen(QObject *sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    if (const auto *feld = qobject_cast<Shape *>(sender))
+        ReglerSetzen(feld->fillColour());
+}
+
+void TForm1::RGB_EingabeChange(QObject *sender)
+{
+    const auto *feld = qobject_cast<QLineEdit *>(sender);
+    if (feld == nullptr)
+        return;
+    const QByteArray text = feld->text().toUtf8();
+    // Unreadable entries are ignored as a whole and the text stays as typed.
+    if (const std::optional<Farbwert> farbe =
+            farbeAusHexEingabe(std::string_view(text.constData(), std::size_t(text.size()))))
+        ReglerSetzen(*farbe);
+}
+
+void TForm1::ColorButton1ColorChanged(QObject *)
+{
+    ReglerSetzen(ColorButton1->colour());
+}
+
+void TForm1::RGBA_to_RGBClick(QObject *)
+{
+    ReglerSetzen(Mischfarbe());
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "farbwert.h"
+
+#include <QPushButton>
+
+#include <functional>
+
+class QColorDialog;
+
+// A button that shows a colour of its own as a black-outlined rectangle 2
+// pixels inside its face and, when clicked, lets the user pick another one in
+// Qt's colour dialog. The dialog is Qt's own on every desktop, created for the
+// click, preset to the button's colour and opened with its 16 custom colours
+// reset, so nothing defined in one opening reaches the next. colorChanged() is
+// emitted only when the user confirms a colour different from the button's;
+// setColour() from the program stays silent. Takes no keyboard focus.
+class ColorButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    // Runs the prepared dialog modally and returns its QDialog::DialogCode.
+    using DialogRunner = std::function<int(QColorDialog &dialog)>;
+
+    explicit ColorButton(QWidget *parent = nullptr);
+
+    Farbwert colour() const { return m_colour; }
+    void setColour(Farbwert colour);
+
+    // Replaces QDialog::exec(), so the dialog can be answered without a user.
+    void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
+
+    // The neutral value every custom colour is reset to.
+    static QColor neutralCustomColour();
+
+signals:
+    void colorChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void chooseColour();
+
+    Farbwert m_colour = Farben::Schwarz;
+    DialogRunner m_runDialog;
+};
