@@ -60,6 +60,11 @@ public:
     void ElementEinfaerben();
 
     // ---- Palette and input pages (tform1_eingabe.cpp)
+    void GrundfarbeSetzen(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                          int x, int y);
+    void RGB_EingabeChange(QObject *sender);
+    void ColorButton1ColorChanged(QObject *sender);
+    void RGBA_to_RGBClick(QObject *sender);
 
     // ---- Variations page (tform1_variationen.cpp)
     void VariationenAktualisieren(QObject *sender);
@@ -130,6 +135,12 @@ private:
     // ---- Palette and input pages (tform1_eingabe.cpp)
     void baueFarbenSeite();
     void baueEingabeSeite();
+
+    class QLabel *Label7 = nullptr;
+    class QLineEdit *RGB_Eingabe = nullptr;
+    class ColorButton *ColorButton1 = nullptr;
+    class QPushButton *Zufallsfarbe = nullptr;
+    class QPushButton *RGBA_to_RGB = nullptr;
 
     // ---- Variations page (tform1_variationen.cpp)
     void baueVariationenSeite();
