@@ -144,16 +144,19 @@ void TestFarbwert::farbeAnpassenBleibtImBereichUndErreichtDieEndpunkte()
                 const int minimum = AbstandSchwarz(r, g, b);
                 const int maximum = AbstandWeiss(r, g, b);
                 if (minimum < 0 && FarbeAnpassen(minimum, r, g, b) != Farben::Schwarz)
-                    QFAIL(qPrintable(QStringLiteral("(%1,%2,%3) darkened fully").arg(r).arg(g).arg(b)));
+                    QFAIL(qPrintable(
+                        QStringLiteral("(%1,%2,%3) darkened fully").arg(r).arg(g).arg(b)));
                 if (maximum > 0 && FarbeAnpassen(maximum, r, g, b) != Farben::Weiss)
-                    QFAIL(qPrintable(QStringLiteral("(%1,%2,%3) lightened fully").arg(r).arg(g).arg(b)));
+                    QFAIL(qPrintable(
+                        QStringLiteral("(%1,%2,%3) lightened fully").arg(r).arg(g).arg(b)));
                 // A channel that left 0..255 would wrap and break this order.
                 for (int a = minimum; a <= maximum; ++a) {
                     const Farbwert f = FarbeAnpassen(a, r, g, b);
                     const bool dunkler = f.rot() <= r && f.gruen() <= g && f.blau() <= b;
                     const bool heller = f.rot() >= r && f.gruen() >= g && f.blau() >= b;
                     if ((a < 0 && !dunkler) || (a > 0 && !heller))
-                        QFAIL(qPrintable(QStringLiteral("(%1,%2,%3) by %4").arg(r).arg(g).arg(b).arg(a)));
+                        QFAIL(qPrintable(
+                            QStringLiteral("(%1,%2,%3) by %4").arg(r).arg(g).arg(b).arg(a)));
                 }
             }
         }

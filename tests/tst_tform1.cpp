@@ -1,9 +1,332 @@
+#include "anwendung.h"
+#include "helligkeit.h"
+#include "qtfarbe.h"
+#include "shape.h"
+#include "tform1.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGroupBox>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTabWidget>
 #include <QtTest>
 
-class TestTform1 : public QObject
+#include <memory>
+
+// The main window's frame, start-up and the colour chain: base colour, brightness
+// slider and mixing colour.
+class TestTForm1 : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void fensterRahmen();
+    void seitenUndStartseite();
+    void startfarbeIstZufaelligOhne255();
+
+    void kanalTitel_data();
+    void kanalTitel();
+    void helligkeitsBereich_data();
+    void helligkeitsBereich();
+    void helligkeitsreglerMischtUndZeigtDenWert();
+
+    void dreiGeaenderteKanaeleGebenEineUebergabe();
+    void reglerSetzenMitGleicherFarbeSetztHelligkeitZurueck();
+    void farbeMitAnpassungSetzenUebergibtGenauEinmal_data();
+    void farbeMitAnpassungSetzenUebergibtGenauEinmal();
+    void neueGrundfarbeWirdMitAnpassungNullUebergeben();
+
+    void rechtsklickSetztHelligkeitZurueckOhneMenue();
+    void klickAufMischfarbeKopiert_data();
+    void klickAufMischfarbeKopiert();
+
+private:
+    template <typename T> T *control(const char *name) const
+    {
+        T *c = m_form->findChild<T *>(QString::fromLatin1(name));
+        if (!c)
+            qFatal("no control %s", name);
+        return c;
+    }
+    QSlider *slider(const char *name) const { return control<QSlider>(name); }
+
+    std::unique_ptr<TForm1> m_form;
 };
 
-QTEST_MAIN(TestTform1)
+void TestTForm1::initTestCase()
+{
+    anwendungEinrichten();
+}
+
+void TestTForm1::init()
+{
+    m_form = std::make_unique<TForm1>();
+}
+
+void TestTForm1::cleanup()
+{
+    m_form.reset();
+}
+
+void TestTForm1::fensterRahmen()
+{
+    QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Chromela"));
+    QVERIFY(!m_form->windowIcon().isNull());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QCOMPARE(control<QWidget>("Vorschau")->width(), 278);
+    QCOMPARE(control<QWidget>("Panel3")->width(), 286);
+    QCOMPARE(control<QWidget>("Vorschau")->geometry().topLeft(), QPoint(10, 10));
+    QCOMPARE(control<QWidget>("Splitter1")->toolTip(), QStringLiteral("Vorschaubreite ziehen"));
+    QCOMPARE(control<QWidget>("Splitter2")->toolTip(), QStringLiteral("Farbenbreite ziehen"));
+    QCOMPARE(control<QGroupBox>("GB_Mischfarbe")->height(), 142);
+    QCOMPARE(slider("Regler_Abdunkeln_Aufhellen")->toolTip(),
+             QStringLiteral("Abdunkeln - Aufhellen\nRechtsklick für Nullstellung"));
+    QCOMPARE(control<QWidget>("Shape_Mischfarbe")->toolTip(),
+             QStringLiteral("Anklicken: Kopiere Farbwert in die Zwischenablage"));
+}
+
+void TestTForm1::seitenUndStartseite()
+{
+    auto *seiten = control<QTabWidget>("PageControl1");
+    const QStringList titel{"Farbregler", "Farben", "Eingabe", "Variationen", "Modell"};
+    const QStringList hinweise{"Regler zum Einstellen einer Farbe", "Farbpalette zum Auswählen",
+                               "verschiedene Eingabemöglichkeiten", "Variationen der Grundfarbe",
+                               ""};
+    QCOMPARE(seiten->count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(seiten->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
+        QCOMPARE(seiten->tabText(i), titel[i]);
+        QCOMPARE(seiten->tabToolTip(i), hinweise[i]);
+    }
+    QCOMPARE(seiten->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
+}
+
+void TestTForm1::startfarbeIstZufaelligOhne255()
+{
+    // The start colour went through the whole chain before the window shows.
+    const Farbwert start = m_form->Grundfarbe();
+    QCOMPARE(m_form->Mischfarbe(), start);
+    QCOMPARE(control<QGroupBox>("GB_Mischfarbe")->title(),
+             QStringLiteral(" Mischfarbe %1 ").arg(farbText(start)));
+    QCOMPARE(m_form->Anpassung(), 0);
+    QCOMPARE(slider("Regler_Abdunkeln_Aufhellen")->minimum(),
+             AbstandSchwarz(start.rot(), start.gruen(), start.blau()));
+
+    QSet<quint32> gesehen;
+    for (int i = 0; i < 3000; ++i) {
+        m_form->ZufallsfarbeClick();
+        const Farbwert f = m_form->Grundfarbe();
+        QVERIFY2(f.rot() < 255 && f.gruen() < 255 && f.blau() < 255, f.text().c_str());
+        gesehen.insert(f.wert());
+    }
+    QVERIFY(gesehen.size() > 2900);
+}
+
+void TestTForm1::kanalTitel_data()
+{
+    QTest::addColumn<QString>("regler");
+    QTest::addColumn<QString>("gruppe");
+    QTest::addColumn<QString>("streifen");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<quint32>("streifenfarbe");
+    QTest::newRow("red at 10") << "Regler_Rot"
+                               << "GB_Rot"
+                               << "Shape_Rot" << 10 << " Rot 0A " << 0x00000Au;
+    QTest::newRow("green at 255") << "Regler_Gruen"
+                                  << "GB_Gruen"
+                                  << "Shape_Gruen" << 255 << " Grün FF " << 0x00FF00u;
+    QTest::newRow("blue at 0") << "Regler_Blau"
+                               << "GB_Blau"
+                               << "Shape_Blau" << 0 << " Blau 00 " << 0x000000u;
+    QTest::newRow("blue at 171") << "Regler_Blau"
+                                 << "GB_Blau"
+                                 << "Shape_Blau" << 171 << " Blau AB " << 0xAB0000u;
+}
+
+void TestTForm1::kanalTitel()
+{
+    QFETCH(QString, regler);
+    QFETCH(QString, gruppe);
+    QFETCH(QString, streifen);
+    QFETCH(int, position);
+    QFETCH(QString, titel);
+    QFETCH(quint32, streifenfarbe);
+    auto *r = m_form->findChild<QSlider *>(regler);
+    // Start away from the target so the handler really runs.
+    r->setValue(position == 128 ? 0 : 128);
+    r->setValue(position);
+    QCOMPARE(m_form->findChild<QGroupBox *>(gruppe)->title(), titel);
+    QCOMPARE(m_form->findChild<Shape *>(streifen)->fillColour(), Farbwert(streifenfarbe));
+    QCOMPARE(m_form->Mischfarbe(), m_form->Grundfarbe());
+}
+
+void TestTForm1::helligkeitsBereich_data()
+{
+    QTest::addColumn<quint32>("farbe");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("red") << 0x0000FFu << -255 << 361;
+    QTest::newRow("black") << 0x000000u << 0 << 442;
+    QTest::newRow("white") << 0xFFFFFFu << -442 << 0;
+}
+
+void TestTForm1::helligkeitsBereich()
+{
+    QFETCH(quint32, farbe);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QSlider *helligkeit = slider("Regler_Abdunkeln_Aufhellen");
+    helligkeit->setValue(helligkeit->minimum());
+    m_form->ReglerSetzen(Farbwert(farbe));
+    QCOMPARE(helligkeit->minimum(), minimum);
+    QCOMPARE(helligkeit->maximum(), maximum);
+    QCOMPARE(helligkeit->value(), 0);
+    QCOMPARE(m_form->Mischfarbe(), Farbwert(farbe));
+}
+
+void TestTForm1::helligkeitsreglerMischtUndZeigtDenWert()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->ReglerSetzen(Farben::Rot);
+    QSlider *helligkeit = slider("Regler_Abdunkeln_Aufhellen");
+    helligkeit->setFocus();
+    helligkeit->setValue(-84);
+    QTest::keyClick(helligkeit, Qt::Key_PageDown); // one page: 16 further
+    QCOMPARE(helligkeit->value(), -100);
+    QCOMPARE(m_form->Mischfarbe().text(), std::string("9B0000"));
+    QCOMPARE(control<QGroupBox>("GB_Mischfarbe")->title(), QStringLiteral(" Mischfarbe 9B0000 "));
+    QCOMPARE(m_form->Grundfarbe(), Farben::Rot);
+    helligkeit->setValue(100);
+    QCOMPARE(m_form->Mischfarbe().text(), std::string("FF4747"));
+    // A grab shows what the user sees, not just the stored value.
+    QWidget *shape = control<QWidget>("Shape_Mischfarbe");
+    QCOMPARE(shape->grab().toImage().pixelColor(shape->width() / 2, shape->height() / 2),
+             QColor(0xFF, 0x47, 0x47));
+}
+
+void TestTForm1::dreiGeaenderteKanaeleGebenEineUebergabe()
+{
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(1, 2, 3));
+    QSignalSpy uebergaben(m_form.get(), &TForm1::mischfarbeVerarbeitet);
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(200, 100, 50));
+    QCOMPARE(uebergaben.count(), 1);
+    QCOMPARE(control<QGroupBox>("GB_Rot")->title(), QStringLiteral(" Rot C8 "));
+    QCOMPARE(control<QGroupBox>("GB_Gruen")->title(), QStringLiteral(" Grün 64 "));
+    QCOMPARE(control<QGroupBox>("GB_Blau")->title(), QStringLiteral(" Blau 32 "));
+    QCOMPARE(m_form->Mischfarbe(), Farbwert::ausKanaelen(200, 100, 50));
+}
+
+void TestTForm1::reglerSetzenMitGleicherFarbeSetztHelligkeitZurueck()
+{
+    const Farbwert basis = Farbwert::ausKanaelen(40, 80, 120);
+    m_form->ReglerSetzen(basis);
+    QSignalSpy uebergaben(m_form.get(), &TForm1::mischfarbeVerarbeitet);
+    m_form->ReglerSetzen(basis);
+    QCOMPARE(uebergaben.count(), 0); // nothing changed, nothing handed on
+
+    slider("Regler_Abdunkeln_Aufhellen")->setValue(-30);
+    QCOMPARE(uebergaben.count(), 1);
+    QVERIFY(m_form->Mischfarbe() != basis);
+    m_form->ReglerSetzen(basis);
+    QCOMPARE(uebergaben.count(), 2);
+    QCOMPARE(m_form->Mischfarbe(), basis);
+    QCOMPARE(m_form->Anpassung(), 0);
+}
+
+void TestTForm1::farbeMitAnpassungSetzenUebergibtGenauEinmal_data()
+{
+    QTest::addColumn<quint32>("vorher");
+    QTest::addColumn<int>("vorherAnpassung");
+    QTest::addColumn<quint32>("basis");
+    QTest::addColumn<int>("anpassung");
+    QTest::addColumn<int>("erwarteteAnpassung");
+    QTest::newRow("nothing changes") << 0x336699u << 20 << 0x336699u << 20 << 20;
+    QTest::newRow("new colour and adjustment") << 0x336699u << 0 << 0x0000FFu << -100 << -100;
+    QTest::newRow("adjustment clamped to the new range")
+        << 0x0000FFu << 300 << 0xFFFFFFu << 300 << 0;
+}
+
+void TestTForm1::farbeMitAnpassungSetzenUebergibtGenauEinmal()
+{
+    QFETCH(quint32, vorher);
+    QFETCH(int, vorherAnpassung);
+    QFETCH(quint32, basis);
+    QFETCH(int, anpassung);
+    QFETCH(int, erwarteteAnpassung);
+    m_form->FarbeMitAnpassungSetzen(Farbwert(vorher), vorherAnpassung);
+
+    QList<int> gesehen;
+    connect(m_form.get(), &TForm1::mischfarbeVerarbeitet, this,
+            [&] { gesehen << m_form->Anpassung(); });
+    m_form->FarbeMitAnpassungSetzen(Farbwert(basis), anpassung);
+    QCOMPARE(gesehen, QList<int>{erwarteteAnpassung});
+    const Farbwert b(basis);
+    QCOMPARE(m_form->Mischfarbe(), FarbeAnpassen(erwarteteAnpassung, b.rot(), b.gruen(), b.blau()));
+}
+
+// The element that receives a new base colour must store the adjustment that
+// made the colour it shows: 0, not the position the slider had before.
+void TestTForm1::neueGrundfarbeWirdMitAnpassungNullUebergeben()
+{
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(100, 100, 100));
+    slider("Regler_Abdunkeln_Aufhellen")->setValue(-50);
+    QList<QPair<Farbwert, int>> gesehen;
+    connect(m_form.get(), &TForm1::mischfarbeVerarbeitet, this, [&] {
+        gesehen.append({m_form->Mischfarbe(), m_form->Anpassung()});
+    });
+    slider("Regler_Rot")->setValue(30);
+    QCOMPARE(gesehen.size(), 1);
+    QCOMPARE(gesehen[0].first, Farbwert::ausKanaelen(30, 100, 100));
+    QCOMPARE(gesehen[0].second, 0);
+}
+
+void TestTForm1::rechtsklickSetztHelligkeitZurueckOhneMenue()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(90, 60, 30));
+    QSlider *helligkeit = slider("Regler_Abdunkeln_Aufhellen");
+    helligkeit->setValue(-5);
+    QVERIFY(m_form->Mischfarbe() != m_form->Grundfarbe());
+
+    const QPoint stelle(helligkeit->width() - 5, helligkeit->height() / 2);
+    QTest::mouseClick(helligkeit, Qt::RightButton, {}, stelle);
+    QContextMenuEvent menue(QContextMenuEvent::Mouse, stelle, helligkeit->mapToGlobal(stelle));
+    QApplication::sendEvent(helligkeit, &menue);
+
+    QCOMPARE(helligkeit->value(), 0);
+    QCOMPARE(m_form->Mischfarbe(), m_form->Grundfarbe());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+void TestTForm1::klickAufMischfarbeKopiert_data()
+{
+    QTest::addColumn<Qt::MouseButton>("taste");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void TestTForm1::klickAufMischfarbeKopiert()
+{
+    QFETCH(Qt::MouseButton, taste);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(10, 0, 255));
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    QTest::mouseClick(control<QWidget>("Shape_Mischfarbe"), taste, {}, QPoint(5, 5));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0A00FF"));
+}
+
+QTEST_MAIN(TestTForm1)
 #include "tst_tform1.moc"

@@ -1,9 +1,274 @@
+#include "columnsplitter.h"
+#include "componentregistry.h"
+#include "shape.h"
+#include "silentrangeslider.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QSignalSpy>
 #include <QtTest>
 
 class TestWrappers : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void shapeFillRunsHandlerOnlyOnRealChange();
+    void shapeFillHandlerIsReplaceable();
+    void shapePaintsFillAndOptionalOutline();
+    void shapeReportsEveryMouseButton_data();
+    void shapeReportsEveryMouseButton();
+    void shapeClickNeedsLeftPressAndReleaseInside();
+
+    void sliderRangeChangeClampsSilently();
+    void sliderRightClickRequestsContextMenuOnly();
+
+    void registryMatchesAsciiLettersInAnyCase_data();
+    void registryMatchesAsciiLettersInAnyCase();
+    void registryReturnsFirstInCreationOrder();
+    void registrySkipsDestroyedComponents();
+
+    void splitterResizesOnlyItsLeftColumn();
+    void splitterKeepsMinimumWidths();
 };
+
+void TestWrappers::shapeFillRunsHandlerOnlyOnRealChange()
+{
+    Shape shape;
+    QList<QObject *> senders;
+    shape.setFillChangeHandler([&](QObject *sender) { senders << sender; });
+    shape.setFillColour(Farben::Weiss); // the initial fill
+    QVERIFY(senders.isEmpty());
+    shape.setFillColour(Farben::Rot);
+    shape.setFillColour(Farben::Rot);
+    QCOMPARE(senders, QList<QObject *>{&shape});
+    QCOMPARE(shape.fillColour(), Farben::Rot);
+}
+
+void TestWrappers::shapeFillHandlerIsReplaceable()
+{
+    Shape shape;
+    int alt = 0;
+    int neu = 0;
+    shape.setFillChangeHandler([&](QObject *) { ++alt; });
+    const Shape::ChangeHandler gemerkt = shape.fillChangeHandler();
+    shape.setFillChangeHandler([&](QObject *sender) {
+        ++neu;
+        gemerkt(sender);
+    });
+    shape.setFillColour(Farben::Blau);
+    QCOMPARE(neu, 1);
+    QCOMPARE(alt, 1);
+}
+
+void TestWrappers::shapePaintsFillAndOptionalOutline()
+{
+    Shape shape;
+    shape.resize(20, 10);
+    shape.setFillColour(Farbwert::ausKanaelen(10, 200, 30));
+    QImage bild = shape.grab().toImage();
+    QCOMPARE(bild.pixelColor(0, 0), QColor(Qt::black));
+    QCOMPARE(bild.pixelColor(19, 9), QColor(Qt::black));
+    QCOMPARE(bild.pixelColor(1, 1), QColor(10, 200, 30));
+
+    shape.setOutlineVisible(false);
+    bild = shape.grab().toImage();
+    QCOMPARE(bild.pixelColor(0, 0), QColor(10, 200, 30));
+    QCOMPARE(bild.pixelColor(19, 9), QColor(10, 200, 30));
+}
+
+void TestWrappers::shapeReportsEveryMouseButton_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void TestWrappers::shapeReportsEveryMouseButton()
+{
+    QFETCH(Qt::MouseButton, button);
+    Shape shape;
+    shape.resize(30, 30);
+    QSignalSpy pressed(&shape, &Shape::mousePressed);
+    QTest::mousePress(&shape, button, Qt::ShiftModifier, QPoint(5, 7));
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(pressed.at(0).at(0).value<Qt::MouseButton>(), button);
+    QCOMPARE(pressed.at(0).at(2).toPoint(), QPoint(5, 7));
+}
+
+void TestWrappers::shapeClickNeedsLeftPressAndReleaseInside()
+{
+    Shape shape;
+    shape.resize(30, 30);
+    QSignalSpy clicked(&shape, &Shape::clicked);
+    QTest::mouseClick(&shape, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(clicked.count(), 1);
+    QTest::mouseClick(&shape, Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(clicked.count(), 1);
+    QTest::mousePress(&shape, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&shape, Qt::LeftButton, {}, QPoint(50, 5));
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TestWrappers::sliderRangeChangeClampsSilently()
+{
+    SilentRangeSlider slider;
+    slider.setRange(-10, 10);
+    slider.setValue(8);
+    QSignalSpy changed(&slider, &QSlider::valueChanged);
+    slider.setMaximumSilently(5);
+    QCOMPARE(slider.value(), 5);
+    slider.setMinimumSilently(7);
+    QCOMPARE(slider.value(), 7);
+    QCOMPARE(changed.count(), 0);
+    // Signals flow again afterwards.
+    slider.setMaximumSilently(20);
+    slider.setValue(9);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestWrappers::sliderRightClickRequestsContextMenuOnly()
+{
+    SilentRangeSlider slider;
+    slider.resize(200, 30);
+    slider.setRange(-100, 100);
+    slider.setValue(-5);
+    QSignalSpy requested(&slider, &QWidget::customContextMenuRequested);
+    QSignalSpy changed(&slider, &QSlider::valueChanged);
+    QTest::mouseClick(&slider, Qt::RightButton, {}, QPoint(180, 15));
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(180, 15),
+                           slider.mapToGlobal(QPoint(180, 15)));
+    QApplication::sendEvent(&slider, &menu);
+    QCOMPARE(requested.count(), 1);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(slider.value(), -5);
+}
+
+void TestWrappers::registryMatchesAsciiLettersInAnyCase_data()
+{
+    QTest::addColumn<QString>("gesucht");
+    QTest::addColumn<bool>("gefunden");
+    QTest::newRow("same case") << "Menue3" << true;
+    QTest::newRow("upper case") << "MENUE3" << true;
+    QTest::newRow("lower case") << "menue3" << true;
+    QTest::newRow("other digit") << "Menue4" << false;
+    QTest::newRow("prefix only") << "Menue" << false;
+    QTest::newRow("longer") << "Menue33" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestWrappers::registryMatchesAsciiLettersInAnyCase()
+{
+    QFETCH(QString, gesucht);
+    QFETCH(bool, gefunden);
+    QObject menue;
+    menue.setObjectName(QStringLiteral("Menue3"));
+    ComponentRegistry registry;
+    registry.add(&menue);
+    QCOMPARE(registry.find(gesucht) == &menue, gefunden);
+}
+
+void TestWrappers::registryReturnsFirstInCreationOrder()
+{
+    QObject erstes;
+    QObject zweites;
+    erstes.setObjectName(QStringLiteral("rgba1"));
+    zweites.setObjectName(QStringLiteral("RGBA1"));
+    ComponentRegistry registry;
+    registry.add(&erstes);
+    registry.add(&zweites);
+    QCOMPARE(registry.find(u"RGBA1"), &erstes);
+    // Only A-Z fold; other letters must match exactly.
+    QVERIFY(ComponentRegistry::namesMatch(u"grün", u"GRüN"));
+    QVERIFY(!ComponentRegistry::namesMatch(u"grün", u"GRÜN"));
+}
+
+void TestWrappers::registrySkipsDestroyedComponents()
+{
+    ComponentRegistry registry;
+    QObject bleibt;
+    bleibt.setObjectName(QStringLiteral("Kopieren1"));
+    {
+        QObject weg;
+        weg.setObjectName(QStringLiteral("Kopieren1"));
+        registry.add(&weg);
+        registry.add(&bleibt);
+    }
+    QCOMPARE(registry.find(u"kopieren1"), &bleibt);
+}
+
+namespace {
+// Three columns as in the main window: two fixed ones with a splitter each,
+// and one that takes the rest.
+struct Spalten
+{
+    QWidget fenster;
+    QFrame *links = new QFrame;
+    QFrame *mitte = new QFrame;
+    QFrame *rest = new QFrame;
+    ColumnSplitter *splitter1 = new ColumnSplitter(links, rest);
+    ColumnSplitter *splitter2 = new ColumnSplitter(mitte, rest);
+
+    Spalten()
+    {
+        auto *layout = new QHBoxLayout(&fenster);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        links->setFixedWidth(100);
+        mitte->setFixedWidth(120);
+        layout->addWidget(links);
+        layout->addWidget(splitter1);
+        layout->addWidget(mitte);
+        layout->addWidget(splitter2);
+        layout->addWidget(rest, 1);
+        fenster.resize(500, 200);
+        fenster.show();
+    }
+
+    void ziehe(ColumnSplitter *splitter, int dx)
+    {
+        const QPoint start(2, 50);
+        QTest::mousePress(splitter, Qt::LeftButton, {}, start);
+        QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(dx, 0)),
+                         QPointF(splitter->mapToGlobal(start + QPoint(dx, 0))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(splitter, &move);
+        QTest::mouseRelease(splitter, Qt::LeftButton, {}, start + QPoint(dx, 0));
+        fenster.layout()->activate();
+    }
+};
+} // namespace
+
+void TestWrappers::splitterResizesOnlyItsLeftColumn()
+{
+    Spalten s;
+    QVERIFY(QTest::qWaitForWindowExposed(&s.fenster));
+    const int rest = s.rest->width();
+    s.ziehe(s.splitter1, 40);
+    QCOMPARE(s.links->width(), 140);
+    QCOMPARE(s.mitte->width(), 120);
+    QCOMPARE(s.rest->width(), rest - 40);
+    s.ziehe(s.splitter2, -20);
+    QCOMPARE(s.links->width(), 140);
+    QCOMPARE(s.mitte->width(), 100);
+    QCOMPARE(s.rest->width(), rest - 20);
+
+    s.fenster.resize(600, 200);
+    s.fenster.layout()->activate();
+    QCOMPARE(s.links->width(), 140);
+    QCOMPARE(s.mitte->width(), 100);
+}
+
+void TestWrappers::splitterKeepsMinimumWidths()
+{
+    Spalten s;
+    QVERIFY(QTest::qWaitForWindowExposed(&s.fenster));
+    s.ziehe(s.splitter1, -500);
+    QCOMPARE(s.links->width(), ColumnSplitter::minimumSize());
+    s.ziehe(s.splitter2, 1000);
+    QCOMPARE(s.rest->width(), ColumnSplitter::minimumSize());
+}
 
 QTEST_MAIN(TestWrappers)
 #include "tst_wrappers.moc"

@@ -15,8 +15,8 @@ public:
     // Only the low 8 bits of each channel count, so out-of-range values wrap.
     static constexpr Farbwert ausKanaelen(int rot, int gruen, int blau)
     {
-        return Farbwert(std::uint32_t(rot & 0xFF) | std::uint32_t(gruen & 0xFF) << 8
-                        | std::uint32_t(blau & 0xFF) << 16);
+        return Farbwert(std::uint32_t(rot & 0xFF) | std::uint32_t(gruen & 0xFF) << 8 |
+                        std::uint32_t(blau & 0xFF) << 16);
     }
 
     constexpr std::uint32_t wert() const { return m_wert; }

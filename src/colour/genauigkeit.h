@@ -10,10 +10,10 @@ namespace genauigkeit {
 #if defined(__SIZEOF_LONG_DOUBLE__) && __LDBL_MANT_DIG__ == 64
 #define CHROMELA_HAT_80BIT_LONG_DOUBLE 1
 namespace nativ {
-double faktorAbdunkeln(int weg, int abstand);  // double(1 - weg / abstand)
-double faktorAufhellen(int weg, int abstand);  // double(weg / abstand)
-int kanalAbdunkeln(int kanal, double faktor);  // round(kanal * faktor)
-int kanalAufhellen(int kanal, double faktor);  // round(kanal + (255 - kanal) * faktor)
+double faktorAbdunkeln(int weg, int abstand); // double(1 - weg / abstand)
+double faktorAufhellen(int weg, int abstand); // double(weg / abstand)
+int kanalAbdunkeln(int kanal, double faktor); // round(kanal * faktor)
+int kanalAufhellen(int kanal, double faktor); // round(kanal + (255 - kanal) * faktor)
 } // namespace nativ
 #endif
 

@@ -16,10 +16,7 @@ public:
     void add(QObject *component) { m_components.emplace_back(component); }
     QObject *find(QStringView name) const;
 
-    template <typename T> T *find(QStringView name) const
-    {
-        return qobject_cast<T *>(find(name));
-    }
+    template <typename T> T *find(QStringView name) const { return qobject_cast<T *>(find(name)); }
 
     static bool namesMatch(QStringView a, QStringView b);
 

@@ -5,8 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-Shape::Shape(QWidget *parent)
-    : QWidget(parent), m_fillChanged([this](QObject *) { update(); })
+Shape::Shape(QWidget *parent) : QWidget(parent), m_fillChanged([this](QObject *) { update(); })
 {
     // Everything below the shape is covered, so Qt need not paint it first.
     setAttribute(Qt::WA_OpaquePaintEvent);

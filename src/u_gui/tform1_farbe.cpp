@@ -15,7 +15,8 @@
 namespace {
 QString kanalTitel(const QString &wort, int position)
 {
-    const QString hex = QStringLiteral("%1").arg(position & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+    const QString hex =
+        QStringLiteral("%1").arg(position & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
     return QStringLiteral(" %1 %2 ").arg(wort, hex);
 }
 
@@ -41,8 +42,8 @@ void TForm1::baueMischfarbe()
     Shape_Mischfarbe->setToolTip(
         QStringLiteral("Anklicken: Kopiere Farbwert in die Zwischenablage"));
 
-    Regler_Abdunkeln_Aufhellen = komponente<SilentRangeSlider>(
-        QStringLiteral("Regler_Abdunkeln_Aufhellen"), GB_Mischfarbe);
+    Regler_Abdunkeln_Aufhellen =
+        komponente<SilentRangeSlider>(QStringLiteral("Regler_Abdunkeln_Aufhellen"), GB_Mischfarbe);
     Regler_Abdunkeln_Aufhellen->setRange(-10, 10);
     Regler_Abdunkeln_Aufhellen->setValue(0);
     Regler_Abdunkeln_Aufhellen->setTickInterval(16);
@@ -149,11 +150,12 @@ void TForm1::GrundfarbeAendern()
     if (ReglerSperre != 0)
         return;
     const Farbwert basis = Grundfarbe();
-    // May run MischfarbeAendern now, with the brightness slider still at its
-    // previous position.
-    Shape_Mischfarbe->setFillColour(basis);
-    // Its handler assigns the base colour again, which the fill already has.
+    // The slider returns to 0 before the fill takes the base colour, so that
+    // the element receiving it stores adjustment 0 with it, not the old
+    // position. Whichever of the two changes the fill runs MischfarbeAendern;
+    // the other finds the colour already there.
     Regler_Abdunkeln_Aufhellen->setValue(0);
+    Shape_Mischfarbe->setFillColour(basis);
     Regler_Abdunkeln_Aufhellen->setMinimumSilently(
         AbstandSchwarz(basis.rot(), basis.gruen(), basis.blau()));
     Regler_Abdunkeln_Aufhellen->setMaximumSilently(
