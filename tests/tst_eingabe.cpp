@@ -1,9 +1,667 @@
+#include "anwendung.h"
+#include "colorbutton.h"
+#include "hexeingabe.h"
+#include "qtfarbe.h"
+#include "shape.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
 #include <QtTest>
+
+#include <memory>
+
+// Failure messages show colours as RRGGBB.
+char *toString(const Farbwert &farbe)
+{
+    return qstrdup(farbe.text().c_str());
+}
+
+namespace {
+Farbwert hex(quint32 rrggbb)
+{
+    return Farbwert::ausKanaelen(int(rrggbb >> 16), int(rrggbb >> 8), int(rrggbb));
+}
+} // namespace
 
 class TestEingabe : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // The pure reading of the entry text.
+    void hexText_data();
+    void hexText();
+
+    // The entry field in the window.
+    void getippteEingabeSetztGrundfarbe_data();
+    void getippteEingabeSetztGrundfarbe();
+    void gleicheFarbeSetztNurDieHelligkeitZurueck();
+    void letztesZeichenLoeschenGibtSchwarz();
+    void leerzeichenVorFAendertNichts();
+    void unlesbareEingabeAendertNichts_data();
+    void unlesbareEingabeAendertNichts();
+
+    // The palette page.
+    void paletteFarbenUndRaster();
+    void jedeMaustasteUebernimmtDieFarbe_data();
+    void jedeMaustasteUebernimmtDieFarbe();
+    void feldMitDerGrundfarbeSetztDieHelligkeitZurueck();
+    void feldLaesstEingabeUndFarbknopfStehen();
+
+    // The other controls of the input page.
+    void eingabeSeiteAufbau();
+    void tabulatorFolge();
+    void mischfarbeAlsGrundfarbe();
+    void mischfarbeUnveraendertAendertNichtsSichtbares();
+    void zufallsfarbe();
+
+    // The colour button.
+    void farbdialog_data();
+    void farbdialog();
+    void farbdialogIstVoreingestellt();
+    void eigeneFarbenUeberlebenKeinOeffnen();
+    void echterDialogWirdModalGeoeffnet();
+    void farbknopfZeichnetSeineFarbe();
+
+private:
+    template <typename T> T *control(const char *name) const
+    {
+        T *c = m_form->findChild<T *>(QString::fromLatin1(name));
+        if (c == nullptr)
+            qFatal("no control %s", name);
+        return c;
+    }
+    QSlider *slider(const char *name) const { return control<QSlider>(name); }
+    void zeigeSeite(const char *name);
+    // A known base colour, adjusted so that any stray ReglerSetzen would show.
+    void setzeAngepassteGrundfarbe(Farbwert basis, int anpassung);
+
+    std::unique_ptr<TForm1> m_form;
 };
+
+void TestEingabe::initTestCase()
+{
+    anwendungEinrichten();
+}
+
+void TestEingabe::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestEingabe::cleanup()
+{
+    m_form.reset();
+}
+
+void TestEingabe::zeigeSeite(const char *name)
+{
+    control<QTabWidget>("PageControl1")->setCurrentWidget(control<QWidget>(name));
+}
+
+void TestEingabe::setzeAngepassteGrundfarbe(Farbwert basis, int anpassung)
+{
+    m_form->ReglerSetzen(basis);
+    slider("Regler_Abdunkeln_Aufhellen")->setValue(anpassung);
+    QCOMPARE(m_form->Grundfarbe(), basis);
+    QCOMPARE(m_form->Anpassung(), anpassung);
+}
+
+// ---- Reading the entry text
+
+void TestEingabe::hexText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("gueltig");
+    QTest::addColumn<quint32>("farbe");
+    QTest::newRow("empty is black") << QByteArray() << true << 0x000000u;
+    QTest::newRow("F padded") << QByteArray("F") << true << 0xF00000u;
+    QTest::newRow("FF8 padded") << QByteArray("FF8") << true << 0xFF8000u;
+    QTest::newRow("FF80 padded") << QByteArray("FF80") << true << 0xFF8000u;
+    QTest::newRow("six digits") << QByteArray("0A1B2C") << true << 0x0A1B2Cu;
+    QTest::newRow("lower case") << QByteArray("ff80c0") << true << 0xFF80C0u;
+    QTest::newRow("only six characters count") << QByteArray("123456ZZ") << true << 0x123456u;
+    QTest::newRow("invalid blue pair") << QByteArray("FFG") << false << 0u;
+    QTest::newRow("valid pairs before an invalid one") << QByteArray("12345Z") << false << 0u;
+    QTest::newRow("leading blank") << QByteArray(" F") << false << 0u;
+    QTest::newRow("sign") << QByteArray("+F") << false << 0u;
+    QTest::newRow("prefix 0x") << QByteArray("0xFF") << false << 0u;
+    QTest::newRow("hash prefix") << QByteArray("#FF000") << false << 0u;
+    QTest::newRow("embedded NUL") << QByteArray("F\0F", 3) << false << 0u;
+    QTest::newRow("non-ASCII byte") << QByteArray("\xFF") << false << 0u;
+    QTest::newRow("umlaut in UTF-8") << QByteArray("AA\xC3\x84") << false << 0u;
+    QTest::newRow("fullwidth F") << QByteArray("\xEF\xBC\xA6\xEF\xBC\xA6") << false << 0u;
+    QTest::newRow("one below 0, one above 9, A, F, a, f") << QByteArray("/:@G`g") << false << 0u;
+}
+
+void TestEingabe::hexText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, gueltig);
+    QFETCH(quint32, farbe);
+    const std::optional<Farbwert> f =
+        farbeAusHexEingabe(std::string_view(text.constData(), std::size_t(text.size())));
+    QCOMPARE(f.has_value(), gueltig);
+    if (gueltig)
+        QCOMPARE(*f, hex(farbe));
+}
+
+// ---- The entry field
+
+void TestEingabe::getippteEingabeSetztGrundfarbe_data()
+{
+    QTest::addColumn<QString>("tasten");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<quint32>("farbe");
+    QTest::newRow("F") << "F"
+                       << "F" << 0xF00000u;
+    QTest::newRow("lower-case f shown upper case") << "f"
+                                                   << "F" << 0xF00000u;
+    QTest::newRow("FF8") << "FF8"
+                         << "FF8" << 0xFF8000u;
+    QTest::newRow("ff80c0 typed") << "ff80c0"
+                                  << "FF80C0" << 0xFF80C0u;
+    QTest::newRow("a seventh character is dropped") << "1234567"
+                                                    << "123456" << 0x123456u;
+}
+
+void TestEingabe::getippteEingabeSetztGrundfarbe()
+{
+    QFETCH(QString, tasten);
+    QFETCH(QString, text);
+    QFETCH(quint32, farbe);
+    zeigeSeite("TabSheet3");
+    auto *feld = control<QLineEdit>("RGB_Eingabe");
+    QSignalSpy texte(feld, &QLineEdit::textChanged);
+    setzeAngepassteGrundfarbe(hex(0x336699), 20);
+
+    QTest::keyClicks(feld, tasten);
+
+    QCOMPARE(feld->text(), text);
+    QCOMPARE(m_form->Grundfarbe(), hex(farbe));
+    QCOMPARE(m_form->Mischfarbe(), hex(farbe));
+    QCOMPARE(m_form->Anpassung(), 0);
+    // The handler never sees a lower-case letter.
+    for (const QList<QVariant> &signal : texte)
+        QCOMPARE(signal.at(0).toString(), signal.at(0).toString().toUpper());
+}
+
+// FF80 reads as FF8000 again: no channel moves, but the base colour is set
+// anew, which returns the brightness slider to 0.
+void TestEingabe::gleicheFarbeSetztNurDieHelligkeitZurueck()
+{
+    auto *feld = control<QLineEdit>("RGB_Eingabe");
+    QTest::keyClicks(feld, QStringLiteral("FF8"));
+    QCOMPARE(m_form->Grundfarbe(), hex(0xFF8000));
+    slider("Regler_Abdunkeln_Aufhellen")->setValue(-30);
+    QVERIFY(m_form->Mischfarbe() != hex(0xFF8000));
+    QSignalSpy rot(slider("Regler_Rot"), &QSlider::valueChanged);
+    QSignalSpy gruen(slider("Regler_Gruen"), &QSlider::valueChanged);
+    QSignalSpy blau(slider("Regler_Blau"), &QSlider::valueChanged);
+    QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
+
+    QTest::keyClicks(feld, QStringLiteral("0"));
+
+    QCOMPARE(feld->text(), QStringLiteral("FF80"));
+    QCOMPARE(rot.count() + gruen.count() + blau.count(), 0);
+    QCOMPARE(m_form->Anpassung(), 0);
+    QCOMPARE(m_form->Mischfarbe(), hex(0xFF8000));
+    QCOMPARE(kette.count(), 1);
+}
+
+void TestEingabe::letztesZeichenLoeschenGibtSchwarz()
+{
+    auto *feld = control<QLineEdit>("RGB_Eingabe");
+    QTest::keyClicks(feld, QStringLiteral("F"));
+    QCOMPARE(m_form->Grundfarbe(), hex(0xF00000));
+
+    QTest::keyClick(feld, Qt::Key_Backspace);
+
+    QCOMPARE(feld->text(), QString());
+    QCOMPARE(m_form->Grundfarbe(), Farben::Schwarz);
+    QCOMPARE(m_form->Mischfarbe(), Farben::Schwarz);
+}
+
+void TestEingabe::leerzeichenVorFAendertNichts()
+{
+    setzeAngepassteGrundfarbe(hex(0x123456), -12);
+    QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
+    auto *feld = control<QLineEdit>("RGB_Eingabe");
+
+    QTest::keyClicks(feld, QStringLiteral(" F"));
+
+    QCOMPARE(feld->text(), QStringLiteral(" F"));
+    QCOMPARE(m_form->Grundfarbe(), hex(0x123456));
+    QCOMPARE(m_form->Anpassung(), -12);
+    QCOMPARE(kette.count(), 0);
+}
+
+// Whatever reaches the field, by the program or pasted, that does not give three
+// hexadecimal pairs changes no colour and is neither lost nor turned into
+// digits; the field still holds at most six characters.
+void TestEingabe::unlesbareEingabeAendertNichts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("angezeigt");
+    QTest::newRow("FFG") << "FFG"
+                         << "FFG";
+    QTest::newRow("12345Z") << "12345Z"
+                            << "12345Z";
+    QTest::newRow("blank then F") << " F"
+                                  << " F";
+    QTest::newRow("sign") << "-1"
+                          << "-1";
+    QTest::newRow("prefix") << "0x12"
+                            << "0X12";
+    QTest::newRow("hash") << "#ABCDE"
+                          << "#ABCDE";
+    QTest::newRow("umlauts upper-cased") << "äöü"
+                                         << "ÄÖÜ";
+    QTest::newRow("sharp s stays one character") << "ßßßßßß"
+                                                 << "ßßßßßß";
+    QTest::newRow("ligature ff is no FF") << QStringLiteral("\uFB00") << QStringLiteral("\uFB00");
+    QTest::newRow("fullwidth digits") << "ＦＦ１２"
+                                      << "ＦＦ１２";
+    QTest::newRow("Arabic-Indic digits") << "١٢٣"
+                                         << "١٢٣";
+    QTest::newRow("emoji") << "😀"
+                           << "😀";
+    QTest::newRow("emoji cut in half by the length")
+        << QStringLiteral("FFFFF😀") << QStringLiteral("FFFFF") + QChar(0xD83D);
+    QTest::newRow("tab") << "\tF"
+                         << "\tF";
+    QTest::newRow("NUL") << QString(QChar(0)) + "F" << QString(QChar(0)) + "F";
+    QTest::newRow("combining mark") << "A\u0301"
+                                    << "A\u0301";
+    QTest::newRow("long text") << QString(10000, QLatin1Char('z')) << "ZZZZZZ";
+}
+
+void TestEingabe::unlesbareEingabeAendertNichts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, angezeigt);
+    zeigeSeite("TabSheet3");
+    auto *feld = control<QLineEdit>("RGB_Eingabe");
+    const Farbwert basis = hex(0x123456);
+    setzeAngepassteGrundfarbe(basis, -12);
+    const Farbwert misch = m_form->Mischfarbe();
+    QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
+
+    feld->setText(text);
+    QCOMPARE(feld->text(), angezeigt);
+
+    {
+        const QSignalBlocker still(feld);
+        feld->clear();
+    }
+    QGuiApplication::clipboard()->setText(text);
+    feld->setFocus();
+    QTest::keySequence(feld, QKeySequence::Paste);
+    QCOMPARE(feld->text(), angezeigt);
+
+    QCOMPARE(m_form->Grundfarbe(), basis);
+    QCOMPARE(m_form->Anpassung(), -12);
+    QCOMPARE(m_form->Mischfarbe(), misch);
+    QCOMPARE(kette.count(), 0);
+}
+
+// ---- The palette
+
+void TestEingabe::paletteFarbenUndRaster()
+{
+    const quint32 farben[24] = {
+        0xFF7F7F, 0xFF0000, 0x7F0000, 0xFFFFFF, 0x7FFF7F, 0x00FF00, 0x007F00, 0xCCCCCC,
+        0x7F7FFF, 0x0000FF, 0x00007F, 0x999999, 0xFFFF7F, 0xFFFF00, 0x7F7F00, 0x666666,
+        0x7FFFFF, 0x00FFFF, 0x007F7F, 0x333333, 0xFF7FFF, 0xFF00FF, 0x7F007F, 0x000000,
+    };
+    auto *seite = control<QWidget>("TabSheet2");
+    // The designed page size: 20 pixels around and between the swatches.
+    seite->layout()->setGeometry(QRect(0, 0, 332, 347));
+    int hoeheSumme = 0;
+    for (int i = 0; i < 24; ++i) {
+        const QString name = QStringLiteral("Shape%1").arg(i + 1);
+        auto *feld = m_form->findChild<Shape *>(name);
+        QVERIFY2(feld != nullptr, qPrintable(name));
+        QCOMPARE(feld->parentWidget(), seite);
+        QCOMPARE(feld->fillColour(), hex(farben[i]));
+        QVERIFY(feld->outlineVisible());
+        QVERIFY(feld->toolTip().isEmpty());
+        QCOMPARE(m_form->FindComponent(name), feld);
+
+        const QRect g = feld->geometry();
+        const int spalte = i % 4;
+        QCOMPARE(g.width(), 58);
+        QCOMPARE(g.x(), 20 + spalte * (58 + 20));
+        QVERIFY2(g.height() == 34 || g.height() == 35, qPrintable(name));
+        if (i < 4)
+            QCOMPARE(g.y(), 20);
+        else
+            QCOMPARE(g.y(), m_form->findChild<Shape *>(QStringLiteral("Shape%1").arg(i - 3))
+                                    ->geometry()
+                                    .bottom() +
+                                1 + 20);
+        if (spalte == 0)
+            hoeheSumme += g.height();
+    }
+    QCOMPARE(hoeheSumme, 347 - 2 * 20 - 5 * 20);
+
+    // Scaled in both directions when the page grows.
+    seite->layout()->setGeometry(QRect(0, 0, 432, 470));
+    const QRect g = m_form->findChild<Shape *>(QStringLiteral("Shape24"))->geometry();
+    QCOMPARE(g.right(), 432 - 20 - 1);
+    QCOMPARE(g.bottom(), 470 - 20 - 1);
+    QCOMPARE(g.width(), 83);
+    QCOMPARE(g.height(), 55);
+}
+
+void TestEingabe::jedeMaustasteUebernimmtDieFarbe_data()
+{
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<Qt::MouseButton>("taste");
+    QTest::addColumn<quint32>("farbe");
+    QTest::newRow("Shape4, left button: white") << "Shape4" << Qt::LeftButton << 0xFFFFFFu;
+    QTest::newRow("Shape24, left button: black") << "Shape24" << Qt::LeftButton << 0x000000u;
+    QTest::newRow("Shape15, right button") << "Shape15" << Qt::RightButton << 0x7F7F00u;
+    QTest::newRow("Shape21, middle button") << "Shape21" << Qt::MiddleButton << 0xFF7FFFu;
+}
+
+void TestEingabe::jedeMaustasteUebernimmtDieFarbe()
+{
+    QFETCH(QString, feld);
+    QFETCH(Qt::MouseButton, taste);
+    QFETCH(quint32, farbe);
+    zeigeSeite("TabSheet2");
+    setzeAngepassteGrundfarbe(hex(0x123456), 30);
+    QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
+
+    QTest::mousePress(m_form->findChild<Shape *>(feld), taste);
+
+    QCOMPARE(m_form->Grundfarbe(), hex(farbe));
+    QCOMPARE(m_form->Mischfarbe(), hex(farbe));
+    QCOMPARE(m_form->Anpassung(), 0);
+    QCOMPARE(kette.count(), 1);
+}
+
+void TestEingabe::feldMitDerGrundfarbeSetztDieHelligkeitZurueck()
+{
+    zeigeSeite("TabSheet2");
+    setzeAngepassteGrundfarbe(hex(0xFF0000), -100);
+    QCOMPARE(m_form->Mischfarbe(), hex(0x9B0000));
+    QSignalSpy rot(slider("Regler_Rot"), &QSlider::valueChanged);
+    QSignalSpy gruen(slider("Regler_Gruen"), &QSlider::valueChanged);
+    QSignalSpy blau(slider("Regler_Blau"), &QSlider::valueChanged);
+
+    QTest::mouseClick(control<Shape>("Shape2"), Qt::LeftButton);
+
+    QCOMPARE(rot.count() + gruen.count() + blau.count(), 0);
+    QCOMPARE(m_form->Anpassung(), 0);
+    QCOMPARE(m_form->Mischfarbe(), hex(0xFF0000));
+}
+
+void TestEingabe::feldLaesstEingabeUndFarbknopfStehen()
+{
+    auto *knopf = control<ColorButton>("ColorButton1");
+    knopf->setDialogRunner([](QColorDialog &dialog) {
+        dialog.setCurrentColor(QColor(0x12, 0x34, 0x56));
+        dialog.accept();
+        return dialog.result();
+    });
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    QTest::keyClicks(control<QLineEdit>("RGB_Eingabe"), QStringLiteral("abc"));
+
+    QTest::mouseClick(control<Shape>("Shape10"), Qt::LeftButton);
+
+    QCOMPARE(m_form->Grundfarbe(), hex(0x0000FF));
+    QCOMPARE(control<QLineEdit>("RGB_Eingabe")->text(), QStringLiteral("ABC"));
+    QCOMPARE(knopf->colour(), hex(0x123456));
+}
+
+// ---- The input page
+
+void TestEingabe::eingabeSeiteAufbau()
+{
+    zeigeSeite("TabSheet3");
+    auto *seite = control<QWidget>("TabSheet3");
+    auto *label = control<QLabel>("Label7");
+    auto *feld = control<QLineEdit>("RGB_Eingabe");
+    auto *knopf = control<ColorButton>("ColorButton1");
+    auto *zufall = control<QPushButton>("Zufallsfarbe");
+    auto *misch = control<QPushButton>("RGBA_to_RGB");
+
+    QCOMPARE(label->text(), QStringLiteral("RGB-Eingabe"));
+    QCOMPARE(label->buddy(), feld);
+    QCOMPARE(feld->text(), QString());
+    QCOMPARE(feld->maxLength(), 6);
+    QCOMPARE(feld->toolTip(), QStringLiteral("Eingabe eines Farbwertes in der Form FFFFFF"));
+    QCOMPARE(knopf->text(), QString());
+    QCOMPARE(knopf->colour(), Farben::Schwarz);
+    QCOMPARE(knopf->toolTip(), QStringLiteral("Systemeigene Chromela"));
+    QCOMPARE(knopf->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(zufall->text(), QStringLiteral("Zufällige Farbe"));
+    QCOMPARE(zufall->toolTip(), QString());
+    QCOMPARE(misch->text(), QStringLiteral("Mischfarbe als Grundfarbe einstellen"));
+    QCOMPARE(misch->toolTip(),
+             QStringLiteral("Die abgedunkelte oder aufgehellte Mischfarbe wird als Grundfarbe "
+                            "ohne Abdunklung oder Aufhellung eingestellt"));
+
+    seite->resize(332, 347);
+    QCOMPARE(label->geometry(), QRect(10, 21, 63, 14));
+    QCOMPARE(feld->geometry(), QRect(106, 18, 80, 21));
+    QCOMPARE(knopf->geometry(), QRect(194, 16, 75, 25));
+    QCOMPARE(zufall->geometry(), QRect(10, 52, 313, 30));
+    QCOMPARE(misch->geometry(), QRect(10, 98, 313, 30));
+
+    // Anchored left, top and right: only the two wide buttons follow the width.
+    seite->resize(432, 300);
+    QCOMPARE(zufall->geometry(), QRect(10, 52, 413, 30));
+    QCOMPARE(misch->geometry(), QRect(10, 98, 413, 30));
+    QCOMPARE(knopf->geometry(), QRect(194, 16, 75, 25));
+}
+
+void TestEingabe::tabulatorFolge()
+{
+    zeigeSeite("TabSheet3");
+    QApplication::setActiveWindow(m_form.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    auto *feld = control<QLineEdit>("RGB_Eingabe");
+    feld->setFocus();
+    QVERIFY(feld->hasFocus());
+
+    QTest::keyClick(feld, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("Zufallsfarbe"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("RGBA_to_RGB"));
+}
+
+void TestEingabe::mischfarbeAlsGrundfarbe()
+{
+    zeigeSeite("TabSheet3");
+    setzeAngepassteGrundfarbe(hex(0xFF0000), -100);
+    QCOMPARE(m_form->Mischfarbe(), hex(0x9B0000));
+
+    QTest::mouseClick(control<QPushButton>("RGBA_to_RGB"), Qt::LeftButton);
+
+    QCOMPARE(slider("Regler_Rot")->value(), 155);
+    QCOMPARE(slider("Regler_Gruen")->value(), 0);
+    QCOMPARE(slider("Regler_Blau")->value(), 0);
+    QSlider *helligkeit = slider("Regler_Abdunkeln_Aufhellen");
+    QCOMPARE(helligkeit->value(), 0);
+    QCOMPARE(helligkeit->minimum(), -155);
+    QCOMPARE(helligkeit->maximum(), 374);
+    QCOMPARE(m_form->Mischfarbe(), hex(0x9B0000));
+}
+
+void TestEingabe::mischfarbeUnveraendertAendertNichtsSichtbares()
+{
+    zeigeSeite("TabSheet3");
+    setzeAngepassteGrundfarbe(hex(0x4080C0), 0);
+    QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
+
+    QTest::mouseClick(control<QPushButton>("RGBA_to_RGB"), Qt::LeftButton);
+
+    QCOMPARE(m_form->Grundfarbe(), hex(0x4080C0));
+    QCOMPARE(m_form->Mischfarbe(), hex(0x4080C0));
+    QCOMPARE(kette.count(), 0);
+}
+
+void TestEingabe::zufallsfarbe()
+{
+    zeigeSeite("TabSheet3");
+    auto *knopf = control<QPushButton>("Zufallsfarbe");
+    for (int i = 0; i < 200; ++i) {
+        setzeAngepassteGrundfarbe(Farben::Weiss, -40);
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        const Farbwert f = m_form->Grundfarbe();
+        QVERIFY(f.rot() < 255 && f.gruen() < 255 && f.blau() < 255);
+        QCOMPARE(m_form->Mischfarbe(), f);
+        QCOMPARE(m_form->Anpassung(), 0);
+    }
+}
+
+// ---- The colour button
+
+void TestEingabe::farbdialog_data()
+{
+    QTest::addColumn<quint32>("gewaehlt");
+    QTest::addColumn<bool>("bestaetigt");
+    QTest::addColumn<bool>("uebernommen");
+    QTest::newRow("confirm a different colour") << 0x00FF00u << true << true;
+    QTest::newRow("cancel") << 0x00FF00u << false << false;
+    QTest::newRow("confirm its own colour") << 0x000000u << true << false;
+}
+
+void TestEingabe::farbdialog()
+{
+    QFETCH(quint32, gewaehlt);
+    QFETCH(bool, bestaetigt);
+    QFETCH(bool, uebernommen);
+    zeigeSeite("TabSheet3");
+    auto *knopf = control<ColorButton>("ColorButton1");
+    // The base colour is changed elsewhere first: the button does not follow it.
+    setzeAngepassteGrundfarbe(hex(0x123456), 10);
+    QCOMPARE(knopf->colour(), Farben::Schwarz);
+    QSignalSpy geaendert(knopf, &ColorButton::colorChanged);
+    QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
+    knopf->setDialogRunner([&](QColorDialog &dialog) {
+        dialog.setCurrentColor(alsQColor(hex(gewaehlt)));
+        if (bestaetigt)
+            dialog.accept();
+        else
+            dialog.reject();
+        return dialog.result();
+    });
+
+    QTest::mouseClick(knopf, Qt::LeftButton);
+
+    QCOMPARE(geaendert.count(), uebernommen ? 1 : 0);
+    QCOMPARE(knopf->colour(), uebernommen ? hex(gewaehlt) : Farben::Schwarz);
+    QCOMPARE(m_form->Grundfarbe(), uebernommen ? hex(gewaehlt) : hex(0x123456));
+    QCOMPARE(m_form->Anpassung(), uebernommen ? 0 : 10);
+    QCOMPARE(kette.count(), uebernommen ? 1 : 0);
+}
+
+void TestEingabe::farbdialogIstVoreingestellt()
+{
+    auto *knopf = control<ColorButton>("ColorButton1");
+    knopf->setColour(hex(0xA0B0C0));
+    int geoeffnet = 0;
+    knopf->setDialogRunner([&](QColorDialog &dialog) {
+        ++geoeffnet;
+        [&] {
+            QCOMPARE(ausQColor(dialog.currentColor()), hex(0xA0B0C0));
+            QVERIFY(dialog.testOption(QColorDialog::DontUseNativeDialog));
+            QVERIFY(!dialog.testOption(QColorDialog::NoButtons));
+            QCOMPARE(dialog.parentWidget(), m_form.get());
+        }();
+        return int(QDialog::Rejected);
+    });
+
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    QTest::mouseClick(knopf, Qt::LeftButton);
+
+    QCOMPARE(geoeffnet, 2);
+}
+
+// Qt keeps custom colours for the whole process; the dialog is opened as if new.
+void TestEingabe::eigeneFarbenUeberlebenKeinOeffnen()
+{
+    auto *knopf = control<ColorButton>("ColorButton1");
+    QList<QColor> beimOeffnen;
+    knopf->setDialogRunner([&](QColorDialog &dialog) {
+        beimOeffnen.clear();
+        for (int i = 0; i < QColorDialog::customCount(); ++i)
+            beimOeffnen << QColorDialog::customColor(i);
+        // What "Add to Custom Colors" does.
+        QColorDialog::setCustomColor(0, Qt::red);
+        QColorDialog::setCustomColor(15, Qt::blue);
+        dialog.accept();
+        return dialog.result();
+    });
+    QColorDialog::setCustomColor(3, Qt::green);
+
+    for (int oeffnung = 0; oeffnung < 2; ++oeffnung) {
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QCOMPARE(beimOeffnen.size(), 16);
+        for (const QColor &c : beimOeffnen)
+            QCOMPARE(c, ColorButton::neutralCustomColour());
+    }
+}
+
+// The default runner: Qt's own dialog, modal, answered once its loop runs.
+void TestEingabe::echterDialogWirdModalGeoeffnet()
+{
+    zeigeSeite("TabSheet3");
+    auto *knopf = control<ColorButton>("ColorButton1");
+    bool gesehen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        gesehen = dialog->isModal() && dialog->testOption(QColorDialog::DontUseNativeDialog) &&
+                  ausQColor(dialog->currentColor()) == Farben::Schwarz;
+        dialog->setCurrentColor(QColor(0x80, 0x40, 0x20));
+        dialog->accept();
+    });
+
+    QTest::mouseClick(knopf, Qt::LeftButton);
+
+    QVERIFY(gesehen);
+    QCOMPARE(knopf->colour(), hex(0x804020));
+    QCOMPARE(m_form->Grundfarbe(), hex(0x804020));
+    QVERIFY(m_form->findChild<QColorDialog *>() == nullptr);
+}
+
+void TestEingabe::farbknopfZeichnetSeineFarbe()
+{
+    zeigeSeite("TabSheet3");
+    auto *knopf = control<ColorButton>("ColorButton1");
+    knopf->setColour(hex(0x20C040));
+    const QImage bild = knopf->grab().toImage();
+    const int w = bild.width();
+    const int h = bild.height();
+    QCOMPARE(QSize(w, h), QSize(75, 25));
+    const QColor schwarz(Qt::black);
+    const QColor farbe(0x20, 0xC0, 0x40);
+    for (const QPoint &p : {QPoint(2, 2), QPoint(w - 3, 2), QPoint(2, h - 3), QPoint(w - 3, h - 3),
+                            QPoint(w / 2, 2), QPoint(2, h / 2)})
+        QCOMPARE(bild.pixelColor(p), schwarz);
+    for (const QPoint &p : {QPoint(3, 3), QPoint(w / 2, h / 2), QPoint(w - 4, h - 4)})
+        QCOMPARE(bild.pixelColor(p), farbe);
+}
 
 QTEST_MAIN(TestEingabe)
 #include "tst_eingabe.moc"
