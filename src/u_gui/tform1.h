@@ -58,6 +58,19 @@ public:
 
     // ---- Preview, element selection, fonts and copying (tform1_vorschau.cpp)
     void ElementEinfaerben();
+    void AuswahlAendern(QObject *sender);
+    void HintergrundClick(QObject *sender);
+    void RGBAeinstellen(QObject *sender);
+    void RGBAHintergrundClick(QObject *sender);
+    // The row digit: the last character of the sender's name.
+    QString ElementNummer(const QObject *sender) const;
+    // The preview text field "Menue" + row digit (a QLineEdit or QPlainTextEdit).
+    QWidget *ElementFeld(const QObject *sender) const;
+    void FettAendern(QObject *sender);
+    void GroesseAendern(QObject *sender);
+    void SchriftAuswaehlen(QObject *sender);
+    void Kopieren(QObject *sender);
+    void KopierenHintergrundClick(QObject *sender);
 
     // ---- Palette and input pages (tform1_eingabe.cpp)
     void GrundfarbeSetzen(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
@@ -131,6 +144,11 @@ private:
     void baueVorschau();
     void baueElementspalte();
     void AnfangsschriftenSetzen();
+
+    Shape *Hintergrundflaeche = nullptr;
+    class QAbstractButton *Hintergrund = nullptr;
+    QWidget *RGBAHintergrund = nullptr;
+    class FontColourDialog *FontDialog1 = nullptr;
 
     // ---- Palette and input pages (tform1_eingabe.cpp)
     void baueFarbenSeite();

@@ -1,0 +1,87 @@
+#include "anchorlayout.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+AnchorLayout::AnchorLayout(QWidget *container, QSize designSize)
+    : QLayout(container), m_design(designSize)
+{
+    setContentsMargins(0, 0, 0, 0);
+}
+
+AnchorLayout::~AnchorLayout()
+{
+    for (Item &i : m_items)
+        delete i.item;
+}
+
+void AnchorLayout::addAnchored(QWidget *child, QRect designed, Anchors anchors, QWidget *below,
+                               bool growsWithHint)
+{
+    addChildWidget(child);
+    QLayoutItem *sibling = nullptr;
+    for (const Item &i : m_items) {
+        if (i.item->widget() == below)
+            sibling = i.item;
+    }
+    m_items.push_back({new QWidgetItem(child), designed, anchors, sibling, growsWithHint, {}});
+    invalidate();
+}
+
+void AnchorLayout::addItem(QLayoutItem *item)
+{
+    m_items.push_back({item, item->geometry(), {}, nullptr, false, {}});
+}
+
+QLayoutItem *AnchorLayout::itemAt(int index) const
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    return m_items[static_cast<std::size_t>(index)].item;
+}
+
+QLayoutItem *AnchorLayout::takeAt(int index)
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    const auto it = m_items.begin() + index;
+    QLayoutItem *item = it->item;
+    for (Item &i : m_items) {
+        if (i.below == item)
+            i.below = nullptr;
+    }
+    m_items.erase(it);
+    return item;
+}
+
+void AnchorLayout::setGeometry(const QRect &rect)
+{
+    QLayout::setGeometry(rect);
+    // Items are placed in the order added, so a sibling above is always placed first.
+    for (Item &i : m_items) {
+        const QRect &d = i.designed;
+        int top = rect.top() + d.top();
+        if (i.below) {
+            for (const Item &s : m_items) {
+                if (s.item == i.below)
+                    top = s.placed.bottom() + d.top() - s.designed.bottom();
+            }
+        }
+        int width = d.width();
+        if (i.anchors & Right)
+            width = rect.width() - (m_design.width() - d.right() - 1) - d.left();
+        int height = d.height();
+        if (i.growsWithHint)
+            height = std::max(height, i.item->sizeHint().height());
+        if (i.anchors & Bottom)
+            height = rect.bottom() - (m_design.height() - d.bottom() - 1) - top + 1;
+        i.placed = QRect(rect.left() + d.left(), top, std::max(width, 0), std::max(height, 0));
+        // Straight to the widget: QWidgetItem would cut a fixed-height policy
+        // (line edits, buttons) back to the size hint.
+        if (QWidget *w = i.item->widget())
+            w->setGeometry(i.placed);
+        else
+            i.item->setGeometry(i.placed);
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QLayout>
+#include <QRect>
+
+#include <vector>
+
+// Places children at the geometry they were designed with for a container of
+// the design size, and keeps them anchored as the container resizes: a child
+// anchored left and right keeps both distances (and so widens), one anchored
+// top and bottom keeps both vertical distances. A child may hang below a
+// sibling instead of the container's top; a child that grows with its size
+// hint (a text field whose font gets larger) then pushes the ones below it.
+class AnchorLayout : public QLayout
+{
+    Q_OBJECT
+
+public:
+    enum Anchor
+    {
+        Right = 1,
+        Bottom = 2
+    };
+    Q_DECLARE_FLAGS(Anchors, Anchor)
+
+    explicit AnchorLayout(QWidget *container, QSize designSize);
+    ~AnchorLayout() override;
+
+    // `designed` is the geometry in a container of the design size. With
+    // `below` (a child added earlier) the top keeps its designed distance to
+    // that sibling's bottom. With `growsWithHint` the height is at least the
+    // child's size hint.
+    void addAnchored(QWidget *child, QRect designed, Anchors anchors = {}, QWidget *below = nullptr,
+                     bool growsWithHint = false);
+
+    void addItem(QLayoutItem *item) override;
+    QLayoutItem *itemAt(int index) const override;
+    QLayoutItem *takeAt(int index) override;
+    int count() const override { return static_cast<int>(m_items.size()); }
+    QSize sizeHint() const override { return m_design; }
+    QSize minimumSize() const override { return {0, 0}; }
+    void setGeometry(const QRect &rect) override;
+
+private:
+    struct Item
+    {
+        QLayoutItem *item;
+        QRect designed;
+        Anchors anchors;
+        QLayoutItem *below;
+        bool growsWithHint;
+        QRect placed;
+    };
+    QSize m_design;
+    std::vector<Item> m_items;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(AnchorLayout::Anchors)

@@ -1,0 +1,120 @@
+#include "fontcolourdialog.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+QIcon swatch(const QColor &colour)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(colour.isValid() ? colour : QColor(Qt::black));
+    return QIcon(pixmap);
+}
+
+const int notFound = -1;
+} // namespace
+
+FontColourDialog::FontColourDialog(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Schriftart"));
+
+    m_fonts = new QFontDialog(this);
+    m_fonts->setWindowFlags(Qt::Widget);
+    m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    // Escape, or Return in the family list, ends the embedded dialog only:
+    // bring it back and end ours the same way.
+    connect(m_fonts, &QDialog::finished, this, [this](int result) {
+        m_fonts->setVisible(true);
+        done(result);
+    });
+    // Return in its fields would be swallowed, having no default button there.
+    m_fonts->installEventFilter(this);
+
+    m_colours = new QComboBox(this);
+    m_colours->setObjectName(QStringLiteral("Farbe"));
+    struct Benannt
+    {
+        const char *name;
+        QRgb rgb;
+    };
+    static const Benannt farben[] = {
+        {"Schwarz", 0x000000}, {"Kastanienbraun", 0x800000}, {"Grün", 0x008000},
+        {"Oliv", 0x808000},    {"Marineblau", 0x000080},     {"Violett", 0x800080},
+        {"Petrol", 0x008080},  {"Grau", 0x808080},           {"Silber", 0xC0C0C0},
+        {"Rot", 0xFF0000},     {"Hellgrün", 0x00FF00},       {"Gelb", 0xFFFF00},
+        {"Blau", 0x0000FF},    {"Fuchsie", 0xFF00FF},        {"Aqua", 0x00FFFF},
+        {"Weiß", 0xFFFFFF},
+    };
+    m_colours->addItem(swatch(QColor()), QStringLiteral("Automatisch"), QColor());
+    for (const Benannt &f : farben)
+        m_colours->addItem(swatch(QColor(f.rgb)), QString::fromUtf8(f.name), QColor(f.rgb));
+
+    auto *farbzeile = new QHBoxLayout;
+    auto *beschriftung = new QLabel(QStringLiteral("&Farbe:"), this);
+    beschriftung->setBuddy(m_colours);
+    farbzeile->addWidget(beschriftung);
+    farbzeile->addWidget(m_colours, 1);
+
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_fonts);
+    layout->addLayout(farbzeile);
+    layout->addWidget(m_buttons);
+}
+
+QFont FontColourDialog::currentFont() const
+{
+    return m_fonts->currentFont();
+}
+
+void FontColourDialog::setCurrentFont(const QFont &font)
+{
+    m_fonts->setCurrentFont(font);
+}
+
+QColor FontColourDialog::currentColour() const
+{
+    return m_colours->currentData().value<QColor>();
+}
+
+void FontColourDialog::setCurrentColour(const QColor &colour)
+{
+    int index = m_colours->findData(colour);
+    if (index == notFound) {
+        const int custom = m_colours->findText(QStringLiteral("Benutzerdefiniert"));
+        if (custom != notFound)
+            m_colours->removeItem(custom);
+        m_colours->addItem(swatch(colour), QStringLiteral("Benutzerdefiniert"), colour);
+        index = m_colours->count() - 1;
+    }
+    m_colours->setCurrentIndex(index);
+}
+
+bool FontColourDialog::ask()
+{
+    if (m_answer)
+        return m_answer(*this);
+    return exec() == QDialog::Accepted;
+}
+
+bool FontColourDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_fonts && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
