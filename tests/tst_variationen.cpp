@@ -1,9 +1,539 @@
+#include "anwendung.h"
+#include "helligkeit.h"
+#include "qtfarbe.h"
+#include "shape.h"
+#include "tag.h"
+#include "tform1.h"
+#include "variationen.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QtTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(Farbwert)
+
+// Readable failures for colour comparisons.
+char *toString(const Farbwert &farbe)
+{
+    return QTest::toString(farbText(farbe));
+}
+
+namespace {
+// Counts paint events of the widgets it watches.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
 
 class TestVariationen : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // The pure arithmetic
+    void anpassung_data();
+    void anpassung();
+    void anpassungBleibtImBereichUndIstSymmetrisch();
+
+    // The page and its rows
+    void seiteUndStartzustand();
+    void reihenFuellenDenRahmenInEinerZeile();
+    void reihen_data();
+    void reihen();
+    void hinweiseDerFelder();
+
+    // The count of variations
+    void anzahlHaengtAnUndEntferntVorn();
+    void returnOhneNeueAnzahlFuelltNichtNeu();
+
+    // Refills on every change of the mixing colour
+    void unveraenderteAnzahlErzeugtUndMaltNichts();
+
+    // Clicks
+    void klickInDerVariationsreihe_data();
+    void klickInDerVariationsreihe();
+    void klickInDerKomplementaerreihe_data();
+    void klickInDerKomplementaerreihe();
+    void klickOhneNeufuellungNimmtDieEigeneAnpassung();
+    void nurDieLinkeTasteWaehlt();
+
+private:
+    QSpinBox *anzahl() const
+    {
+        return m_form->findChild<QSpinBox *>(QStringLiteral("Variationenzahl"));
+    }
+    QFrame *reihe(const char *name) const
+    {
+        return m_form->findChild<QFrame *>(QLatin1String(name));
+    }
+    QSlider *helligkeit() const
+    {
+        return m_form->findChild<QSlider *>(QStringLiteral("Regler_Abdunkeln_Aufhellen"));
+    }
+    // The swatches of a row in the order of its child list.
+    QList<Shape *> felder(const char *name) const
+    {
+        return reihe(name)->findChildren<Shape *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    // Types the count as a user does and confirms it.
+    void tippeAnzahl(const QString &text)
+    {
+        QTest::keyClick(anzahl(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(anzahl(), text);
+        QTest::keyClick(anzahl(), Qt::Key_Return);
+    }
+    // The colour the user sees in the middle of a swatch.
+    QString gezeigt(const char *name, Shape *feld) const
+    {
+        const QImage bild = reihe(name)->grab().toImage();
+        return farbText(ausQColor(bild.pixelColor(feld->geometry().center())));
+    }
+
+    std::unique_ptr<TForm1> m_form;
 };
+
+void TestVariationen::initTestCase()
+{
+    anwendungEinrichten();
+}
+
+void TestVariationen::init()
+{
+    m_form = std::make_unique<TForm1>();
+    auto *seiten = m_form->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    seiten->setCurrentWidget(m_form->findChild<QWidget *>(QStringLiteral("TabSheet4")));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestVariationen::cleanup()
+{
+    m_form.reset();
+}
+
+void TestVariationen::anpassung_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<int>("abstandSchwarz");
+    QTest::addColumn<int>("abstandWeiss");
+    QTest::addColumn<int>("erwartet");
+    QTest::newRow("half of -229 ties to even -114") << -1 << 1 << -229 << 263 << -114;
+    QTest::newRow("half of 263 ties to even 132") << 1 << 1 << -229 << 263 << 132;
+    QTest::newRow("middle is 0") << 0 << 3 << -229 << 263 << 0;
+    QTest::newRow("three quarters of -229") << -3 << 3 << -229 << 263 << -172;
+    QTest::newRow("two quarters of -229 is the tie again") << -2 << 3 << -229 << 263 << -114;
+    QTest::newRow("one quarter of -229") << -1 << 3 << -229 << 263 << -57;
+    QTest::newRow("one quarter of 263") << 1 << 3 << -229 << 263 << 66;
+    QTest::newRow("three quarters of 263") << 3 << 3 << -229 << 263 << 197;
+    QTest::newRow("two thirds of -263") << -2 << 2 << -263 << 229 << -175;
+    QTest::newRow("near black reaches black") << -1 << 1 << -2 << 440 << -1;
+    QTest::newRow("black darkens by nothing") << -1 << 1 << 0 << 442 << 0;
+    QTest::newRow("white lightens by nothing") << 3 << 3 << -442 << 0 << 0;
+    QTest::newRow("half of 442") << 1 << 1 << 0 << 442 << 221;
+    QTest::newRow("no variations") << 0 << 0 << -229 << 263 << 0;
+}
+
+void TestVariationen::anpassung()
+{
+    QFETCH(int, index);
+    QFETCH(int, anzahl);
+    QFETCH(int, abstandSchwarz);
+    QFETCH(int, abstandWeiss);
+    QFETCH(int, erwartet);
+    QCOMPARE(Variationsanpassung(index, anzahl, abstandSchwarz, abstandWeiss), erwartet);
+}
+
+void TestVariationen::anpassungBleibtImBereichUndIstSymmetrisch()
+{
+    for (int abstand = 0; abstand <= 442; ++abstand) {
+        for (int n = 0; n <= 3; ++n) {
+            int vorher = -abstand;
+            for (int i = -n; i <= n; ++i) {
+                const int a = Variationsanpassung(i, n, -abstand, abstand);
+                QVERIFY2(a >= -abstand && a <= abstand, qPrintable(QString::number(abstand)));
+                QVERIFY(a >= vorher);
+                QCOMPARE(a, -Variationsanpassung(-i, n, -abstand, abstand));
+                vorher = a;
+            }
+        }
+    }
+}
+
+void TestVariationen::seiteUndStartzustand()
+{
+    auto *label = m_form->findChild<QLabel *>(QStringLiteral("Label1"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Anzahl Variationen"));
+    QCOMPARE(label->geometry(), QRect(10, 8, 90, 14));
+
+    QVERIFY(anzahl());
+    QCOMPARE(anzahl()->geometry(), QRect(146, 4, 50, 21));
+    QCOMPARE(anzahl()->minimum(), 0);
+    QCOMPARE(anzahl()->maximum(), 3);
+    QCOMPARE(anzahl()->value(), 1);
+
+    QCOMPARE(reihe("Variationen")->toolTip(),
+             QStringLiteral("Variationen der Originalfarbe (in der Mitte)"));
+    QCOMPARE(reihe("Komplementaer")->toolTip(), QStringLiteral("Variationen der Komplemetärfarbe"));
+
+    // The random start colour filled both rows with three swatches.
+    const Farbwert basis = m_form->Grundfarbe();
+    const QList<Shape *> oben = felder("Variationen");
+    const QList<Shape *> unten = felder("Komplementaer");
+    QCOMPARE(oben.size(), 3);
+    QCOMPARE(unten.size(), 3);
+    QCOMPARE(oben[1]->fillColour(), basis);
+    QCOMPARE(unten[1]->fillColour(), Komplementaerfarbe(basis));
+}
+
+void TestVariationen::reihenFuellenDenRahmenInEinerZeile()
+{
+    QFrame *oben = reihe("Variationen");
+    QFrame *unten = reihe("Komplementaer");
+    QCOMPARE(oben->geometry(), QRect(10, 44, 324, 74));
+    QCOMPARE(unten->geometry().topLeft(), QPoint(10, oben->geometry().bottom() + 1));
+    QCOMPARE(unten->size(), oben->size());
+
+    // Both rows widen with the page.
+    const int breite = oben->width();
+    m_form->resize(m_form->width() + 60, m_form->height());
+    QTRY_COMPARE(oben->width(), breite + 60);
+    QCOMPARE(unten->width(), breite + 60);
+    QCOMPARE(oben->pos(), QPoint(10, 44));
+
+    tippeAnzahl(QStringLiteral("3"));
+    for (const char *name : {"Variationen", "Komplementaer"}) {
+        const QList<Shape *> liste = felder(name);
+        QCOMPARE(liste.size(), 7);
+        // A two-pixel bevel, then 5 pixels to the swatches, no gaps between them.
+        const QRect innen = reihe(name)->rect().adjusted(7, 7, -7, -7);
+        int x = innen.left();
+        for (Shape *feld : liste) {
+            QCOMPARE(feld->y(), innen.top());
+            QCOMPARE(feld->height(), innen.height());
+            QCOMPARE(feld->x(), x);
+            QVERIFY(qAbs(feld->width() - innen.width() / 7) <= 1);
+            x += feld->width();
+        }
+        QCOMPARE(x, innen.right() + 1);
+    }
+
+    // No outline: the corner of a swatch shows its fill.
+    Shape *links = felder("Variationen").first();
+    const QImage bild = oben->grab().toImage();
+    QCOMPARE(ausQColor(bild.pixelColor(links->geometry().topLeft())), links->fillColour());
+    QCOMPARE(ausQColor(bild.pixelColor(links->geometry().bottomRight())), links->fillColour());
+}
+
+void TestVariationen::reihen_data()
+{
+    QTest::addColumn<Farbwert>("basis");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QList<int>>("anpassungOben");
+    QTest::addColumn<QStringList>("fuellungOben");
+    QTest::addColumn<QList<int>>("anpassungUnten");
+    QTest::addColumn<QStringList>("fuellungUnten");
+
+    const Farbwert braun = Farbwert::ausKanaelen(200, 100, 50);
+    QTest::newRow("(200,100,50) one each side")
+        << braun << 1 << QList<int>{-114, 0, 132} << QStringList{"643219", "C86432", "E4B299"}
+        << QList<int>{-132, 0, 114} << QStringList{"1B4D66", "379BCD", "9BCDE6"};
+    QTest::newRow("(200,100,50) three each side")
+        << braun << 3 << QList<int>{-172, -114, -57, 0, 66, 132, 197}
+        << QStringList{"32190C", "643219", "964B26", "C86432", "D68B65", "E4B299", "F1D8CC"}
+        << QList<int>{-197, -132, -66, 0, 57, 114, 172}
+        << QStringList{"0E2733", "1B4D66", "29749A", "379BCD", "69B4D9", "9BCDE6", "CDE6F3"};
+    QTest::newRow("(200,100,50) none") << braun << 0 << QList<int>{0} << QStringList{"C86432"}
+                                       << QList<int>{0} << QStringList{"379BCD"};
+    QTest::newRow("(1,1,1) rounds its darker swatch to black")
+        << Farbwert::ausKanaelen(1, 1, 1) << 1 << QList<int>{-1, 0, 220}
+        << QStringList{"000000", "010101", "808080"} << QList<int>{-220, 0, 1}
+        << QStringList{"7F7F7F", "FEFEFE", "FEFEFE"};
+    QTest::newRow("black and white stay at their ends")
+        << Farben::Schwarz << 1 << QList<int>{0, 0, 221}
+        << QStringList{"000000", "000000", "808080"} << QList<int>{-221, 0, 0}
+        << QStringList{"808080", "FFFFFF", "FFFFFF"};
+}
+
+void TestVariationen::reihen()
+{
+    QFETCH(Farbwert, basis);
+    QFETCH(int, n);
+    QFETCH(QList<int>, anpassungOben);
+    QFETCH(QStringList, fuellungOben);
+    QFETCH(QList<int>, anpassungUnten);
+    QFETCH(QStringList, fuellungUnten);
+
+    tippeAnzahl(QString::number(n));
+    QCOMPARE(anzahl()->value(), n);
+    m_form->ReglerSetzen(basis);
+
+    struct Erwartet
+    {
+        const char *name;
+        Farbwert reihenfarbe;
+        const QList<int> &anpassung;
+        const QStringList &fuellung;
+    };
+    for (const Erwartet &e :
+         {Erwartet{"Variationen", basis, anpassungOben, fuellungOben},
+          Erwartet{"Komplementaer", Komplementaerfarbe(basis), anpassungUnten, fuellungUnten}}) {
+        const QList<Shape *> liste = felder(e.name);
+        QCOMPARE(liste.size(), 2 * n + 1);
+        for (int j = 0; j < liste.size(); ++j) {
+            QCOMPARE(Tag(liste[j]), e.anpassung[j]);
+            QCOMPARE(liste[j]->colour(), e.reihenfarbe);
+            QCOMPARE(farbText(liste[j]->fillColour()), e.fuellung[j]);
+            QCOMPARE(gezeigt(e.name, liste[j]), e.fuellung[j]);
+        }
+    }
+}
+
+void TestVariationen::hinweiseDerFelder()
+{
+    tippeAnzahl(QStringLiteral("3"));
+    for (const char *name : {"Variationen", "Komplementaer"}) {
+        for (Shape *feld : felder(name))
+            QCOMPARE(feld->toolTip(), reihe(name)->toolTip());
+    }
+}
+
+void TestVariationen::anzahlHaengtAnUndEntferntVorn()
+{
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(200, 100, 50));
+    helligkeit()->setValue(-40);
+    const Farbwert basis = m_form->Grundfarbe();
+    const Farbwert misch = m_form->Mischfarbe();
+
+    QList<QPointer<Shape>> alt;
+    for (Shape *feld : felder("Variationen"))
+        alt << feld;
+
+    tippeAnzahl(QStringLiteral("3"));
+    QList<Shape *> neu = felder("Variationen");
+    QCOMPARE(neu.size(), 7);
+    for (int j = 0; j < 3; ++j)
+        QCOMPARE(neu[j], alt[j].data());
+    for (int j = 3; j < 7; ++j)
+        QVERIFY(!alt.contains(neu[j]));
+    // The old swatches were recoloured for their new places too.
+    QCOMPARE(Tag(neu[0]), -172);
+    QCOMPARE(Tag(neu[1]), -114);
+    QCOMPARE(Tag(neu[2]), -57);
+    QCOMPARE(felder("Komplementaer").size(), 7);
+    QCOMPARE(m_form->Grundfarbe(), basis);
+    QCOMPARE(helligkeit()->value(), -40);
+    QCOMPARE(m_form->Mischfarbe(), misch);
+
+    QList<QPointer<Shape>> sieben;
+    for (Shape *feld : neu)
+        sieben << feld;
+    tippeAnzahl(QStringLiteral("0"));
+    for (int j = 0; j < 6; ++j)
+        QVERIFY2(sieben[j].isNull(), "the first six are freed");
+    QCOMPARE(felder("Variationen"), QList<Shape *>{sieben[6].data()});
+    QCOMPARE(Tag(sieben[6]), 0);
+    QCOMPARE(sieben[6]->fillColour(), basis);
+    QCOMPARE(felder("Komplementaer").size(), 1);
+    QCOMPARE(felder("Komplementaer").first()->fillColour(), Komplementaerfarbe(basis));
+    QCOMPARE(m_form->Grundfarbe(), basis);
+    QCOMPARE(helligkeit()->value(), -40);
+    QCOMPARE(m_form->Mischfarbe(), misch);
+}
+
+void TestVariationen::returnOhneNeueAnzahlFuelltNichtNeu()
+{
+    const Farbwert braun = Farbwert::ausKanaelen(200, 100, 50);
+    m_form->ReglerSetzen(braun);
+    helligkeit()->setValue(-114);
+    // The base colour becomes the mixing colour, whose fill does not change:
+    // the rows keep showing the previous base colour.
+    m_form->ReglerSetzen(m_form->Mischfarbe());
+    QCOMPARE(m_form->Grundfarbe(), Farbwert::ausKanaelen(100, 50, 25));
+    QCOMPARE(felder("Variationen")[1]->fillColour(), braun);
+
+    QTest::keyClick(anzahl(), Qt::Key_Return);
+    QTest::keyClick(anzahl(), Qt::Key_Enter);
+    QCOMPARE(felder("Variationen")[1]->fillColour(), braun);
+    QCOMPARE(gezeigt("Variationen", felder("Variationen")[1]), farbText(braun));
+
+    // A new count does refill from the current base colour.
+    QTest::keyClick(anzahl(), Qt::Key_Up);
+    QCOMPARE(anzahl()->value(), 2);
+    QCOMPARE(felder("Variationen")[2]->fillColour(), Farbwert::ausKanaelen(100, 50, 25));
+}
+
+void TestVariationen::unveraenderteAnzahlErzeugtUndMaltNichts()
+{
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(200, 100, 50));
+    QList<QPointer<Shape>> vorher;
+    PaintCounter zaehler;
+    for (const char *name : {"Variationen", "Komplementaer"}) {
+        for (Shape *feld : felder(name)) {
+            vorher << feld;
+            feld->installEventFilter(&zaehler);
+        }
+    }
+    QCoreApplication::processEvents();
+    zaehler.paints = 0;
+
+    // Each step of the brightness slider changes the mixing colour and refills
+    // the rows from the same base colour.
+    QSignalSpy verarbeitet(m_form.get(), &TForm1::mischfarbeVerarbeitet);
+    QTest::keyClick(helligkeit(), Qt::Key_Right);
+    QTest::keyClick(helligkeit(), Qt::Key_Right);
+    QCOMPARE(verarbeitet.count(), 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(zaehler.paints, 0);
+
+    // A new base colour repaints them, through the same swatches.
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(10, 20, 30));
+    QTRY_VERIFY(zaehler.paints > 0);
+    QList<Shape *> nachher = felder("Variationen") + felder("Komplementaer");
+    QCOMPARE(nachher.size(), vorher.size());
+    for (int j = 0; j < nachher.size(); ++j)
+        QCOMPARE(nachher[j], vorher[j].data());
+}
+
+void TestVariationen::klickInDerVariationsreihe_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::newRow("darkest") << 0;
+    QTest::newRow("darker") << 1;
+    QTest::newRow("dark") << 2;
+    QTest::newRow("middle") << 3;
+    QTest::newRow("light") << 4;
+    QTest::newRow("lighter") << 5;
+    QTest::newRow("lightest") << 6;
+}
+
+void TestVariationen::klickInDerVariationsreihe()
+{
+    QFETCH(int, position);
+    tippeAnzahl(QStringLiteral("3"));
+    const Farbwert braun = Farbwert::ausKanaelen(200, 100, 50);
+    m_form->ReglerSetzen(braun);
+    helligkeit()->setValue(-40);
+    // Taking the mixing colour as the base leaves the rows on (200,100,50) and
+    // the brightness slider at 0, so the click has something to change.
+    m_form->ReglerSetzen(m_form->Mischfarbe());
+    QVERIFY(m_form->Grundfarbe() != braun);
+    QCOMPARE(helligkeit()->value(), 0);
+    Shape *feld = felder("Variationen")[position];
+    QCOMPARE(felder("Variationen")[3]->fillColour(), braun);
+    const int anpassung = Tag(feld);
+    const QString gesehen = gezeigt("Variationen", feld);
+
+    QTest::mouseClick(feld, Qt::LeftButton);
+    QCOMPARE(m_form->Grundfarbe(), braun);
+    QCOMPARE(helligkeit()->value(), anpassung);
+    QCOMPARE(farbText(m_form->Mischfarbe()), gesehen);
+    QCOMPARE(Tag(feld), anpassung);
+}
+
+void TestVariationen::klickInDerKomplementaerreihe_data()
+{
+    QTest::addColumn<Farbwert>("basis");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("neueBasis");
+    QTest::addColumn<int>("neueAnpassung");
+    QTest::addColumn<int>("regler");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("mischfarbe");
+
+    QTest::newRow("left takes the old base's adjustment")
+        << Farbwert::ausKanaelen(200, 100, 50) << 0 << "379BCD" << -114 << -114 << -263 << 229
+        << "1F5874";
+    QTest::newRow("middle gives the complement itself")
+        << Farbwert::ausKanaelen(200, 100, 50) << 1 << "379BCD" << 0 << 0 << -263 << 229
+        << "379BCD";
+    QTest::newRow("right is clamped to the new range")
+        << Farbwert::ausKanaelen(10, 10, 10) << 2 << "F5F5F5" << 212 << 17 << -424 << 17
+        << "FFFFFF";
+}
+
+void TestVariationen::klickInDerKomplementaerreihe()
+{
+    QFETCH(Farbwert, basis);
+    QFETCH(int, position);
+    QFETCH(QString, neueBasis);
+    QFETCH(int, neueAnpassung);
+    QFETCH(int, regler);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(QString, mischfarbe);
+
+    m_form->ReglerSetzen(basis);
+    QCOMPARE(helligkeit()->value(), 0);
+    Shape *feld = felder("Komplementaer")[position];
+    QTest::mouseClick(feld, Qt::LeftButton);
+
+    QCOMPARE(farbText(m_form->Grundfarbe()), neueBasis);
+    QCOMPARE(felder("Komplementaer")[position], feld);
+    QCOMPARE(Tag(feld), neueAnpassung);
+    QCOMPARE(helligkeit()->value(), regler);
+    QCOMPARE(helligkeit()->minimum(), minimum);
+    QCOMPARE(helligkeit()->maximum(), maximum);
+    QCOMPARE(farbText(m_form->Mischfarbe()), mischfarbe);
+    QCOMPARE(m_form->findChild<QGroupBox *>(QStringLiteral("GB_Mischfarbe"))->title(),
+             QStringLiteral(" Mischfarbe %1 ").arg(mischfarbe));
+    // The rows now show the new base colour and, below, the old one.
+    QCOMPARE(farbText(felder("Variationen")[1]->fillColour()), neueBasis);
+    QCOMPARE(gezeigt("Komplementaer", felder("Komplementaer")[1]), farbText(basis));
+}
+
+void TestVariationen::klickOhneNeufuellungNimmtDieEigeneAnpassung()
+{
+    // Grey (100,100,100) lightened by 95 is (155,155,155), its own complement.
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(100, 100, 100));
+    helligkeit()->setValue(95);
+    QCOMPARE(farbText(m_form->Mischfarbe()), QStringLiteral("9B9B9B"));
+    Shape *feld = felder("Komplementaer")[0];
+    QCOMPARE(Tag(feld), -134);
+
+    // Taking (155,155,155) as the base leaves the mixing colour as it is, so the
+    // rows are not refilled before the adjustment is read: -134 of (155,155,155),
+    // not the -86 that the left swatch holds for the old base colour.
+    QTest::mouseClick(feld, Qt::LeftButton);
+    QCOMPARE(farbText(m_form->Grundfarbe()), QStringLiteral("9B9B9B"));
+    QCOMPARE(helligkeit()->value(), -134);
+    QCOMPARE(farbText(m_form->Mischfarbe()), QStringLiteral("4E4E4E"));
+    // The new mixing colour refilled the rows afterwards.
+    QCOMPARE(Tag(feld), -86);
+}
+
+void TestVariationen::nurDieLinkeTasteWaehlt()
+{
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(200, 100, 50));
+    Shape *feld = felder("Komplementaer")[0];
+    QTest::mouseClick(feld, Qt::RightButton);
+    QTest::mouseClick(feld, Qt::MiddleButton);
+    QCOMPARE(farbText(m_form->Grundfarbe()), QStringLiteral("C86432"));
+    QCOMPARE(helligkeit()->value(), 0);
+}
 
 QTEST_MAIN(TestVariationen)
 #include "tst_variationen.moc"

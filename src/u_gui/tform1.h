@@ -81,6 +81,7 @@ public:
 
     // ---- Variations page (tform1_variationen.cpp)
     void VariationenAktualisieren(QObject *sender);
+    void VariationWaehlen(QObject *sender);
 
     // ---- Colour cube view (tform1_modell.cpp)
 
@@ -162,6 +163,14 @@ private:
 
     // ---- Variations page (tform1_variationen.cpp)
     void baueVariationenSeite();
+    void VariationsreiheFuellen(QFrame *reihe, int rot, int gruen, int blau);
+
+    class QSpinBox *Variationenzahl = nullptr;
+    QFrame *Variationen = nullptr;
+    QFrame *Komplementaer = nullptr;
+    // The count the rows were last asked for: QSpinBox repeats an unchanged
+    // value on Return, which must not refill them.
+    int m_variationenzahl = 1;
 
     // ---- Colour cube view (tform1_modell.cpp)
     void baueModellSeite();

@@ -1,6 +1,123 @@
-// TForm1: the variations page.
+// TForm1: the variations page, rows of darker and lighter swatches of the base
+// colour and of its complement.
 #include "tform1.h"
 
-void TForm1::baueVariationenSeite() {}
+#include "helligkeit.h"
+#include "silentrangeslider.h"
+#include "tag.h"
+#include "variationen.h"
 
-void TForm1::VariationenAktualisieren(QObject *) {}
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QSpinBox>
+
+void TForm1::baueVariationenSeite()
+{
+    auto *label1 = komponente<QLabel>(QStringLiteral("Label1"), TabSheet4,
+                                      QStringLiteral("Anzahl Variationen"));
+    label1->setGeometry(10, 8, 90, 14);
+
+    Variationenzahl = komponente<QSpinBox>(QStringLiteral("Variationenzahl"), TabSheet4);
+    Variationenzahl->setGeometry(146, 4, 50, 21);
+    Variationenzahl->setRange(0, 3);
+    Variationenzahl->setValue(1);
+    m_variationenzahl = Variationenzahl->value();
+
+    struct Reihe
+    {
+        QFrame *&panel;
+        const char *name;
+        QString hinweis;
+    };
+    const Reihe reihen[] = {
+        {Variationen, "Variationen",
+         QStringLiteral("Variationen der Originalfarbe (in der Mitte)")},
+        {Komplementaer, "Komplementaer", QStringLiteral("Variationen der Komplemetärfarbe")},
+    };
+
+    // The rows keep their height and follow the page's width (324 pixels at the
+    // window's first size); the lower one hangs from the upper one.
+    auto *seite = new QVBoxLayout(TabSheet4);
+    seite->setContentsMargins(10, 44, 0, 0);
+    seite->setSpacing(0);
+    for (const Reihe &r : reihen) {
+        r.panel = komponente<QFrame>(QString::fromLatin1(r.name), TabSheet4);
+        // Outer bevel lowered, inner raised: a one-pixel groove on each side.
+        r.panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        r.panel->setLineWidth(1);
+        r.panel->setMidLineWidth(0);
+        r.panel->setFixedHeight(74);
+        r.panel->setToolTip(r.hinweis);
+        // One line of swatches of equal width that fills the panel inside 5 pixels.
+        auto *zeile = new QHBoxLayout(r.panel);
+        zeile->setContentsMargins(5, 5, 5, 5);
+        zeile->setSpacing(0);
+        seite->addWidget(r.panel);
+    }
+    seite->addStretch(1);
+
+    // A spin box repeats its value when Return is pressed; only a new count refills.
+    connect(Variationenzahl, &QSpinBox::valueChanged, this, [this](int wert) {
+        if (wert == m_variationenzahl)
+            return;
+        m_variationenzahl = wert;
+        VariationenAktualisieren(Variationenzahl);
+    });
+}
+
+void TForm1::VariationenAktualisieren(QObject *)
+{
+    const int r = Regler_Rot->value();
+    const int g = Regler_Gruen->value();
+    const int b = Regler_Blau->value();
+    VariationsreiheFuellen(Variationen, r, g, b);
+    VariationsreiheFuellen(Komplementaer, 255 - r, 255 - g, 255 - b);
+}
+
+void TForm1::VariationsreiheFuellen(QFrame *reihe, int rot, int gruen, int blau)
+{
+    const int n = Variationenzahl->value();
+    const int ziel = 2 * n + 1;
+    QLayout *zeile = reihe->layout();
+    const bool neuOrdnen = zeile->count() != ziel;
+
+    // Surplus swatches go from the left, so the survivors move up.
+    while (zeile->count() > ziel)
+        delete zeile->itemAt(0)->widget();
+    // Swatches belong to their row, not to the window, so the window's lookup
+    // by name never finds them.
+    while (zeile->count() < ziel) {
+        auto *feld = new Shape(reihe);
+        feld->setOutlineVisible(false);
+        connect(feld, &Shape::clicked, this, [this, feld] { VariationWaehlen(feld); });
+        feld->setToolTip(reihe->toolTip());
+        zeile->addWidget(feld);
+        // Qt would show it only on the next pass of the event loop.
+        feld->show();
+    }
+    // Place the swatches now, so the row is complete when this returns.
+    if (neuOrdnen)
+        zeile->activate();
+
+    const int dS = AbstandSchwarz(rot, gruen, blau);
+    const int dW = AbstandWeiss(rot, gruen, blau);
+    const Farbwert farbe = Farbwert::ausKanaelen(rot, gruen, blau);
+    for (int j = 0; j < ziel; ++j) {
+        auto *feld = static_cast<Shape *>(zeile->itemAt(j)->widget());
+        const int a = Variationsanpassung(j - n, n, dS, dW);
+        setzeTag(feld, a);
+        feld->setColour(farbe);
+        feld->setFillColour(FarbeAnpassen(a, rot, gruen, blau));
+    }
+}
+
+void TForm1::VariationWaehlen(QObject *sender)
+{
+    auto *feld = qobject_cast<Shape *>(sender);
+    if (feld == nullptr)
+        return;
+    // May refill both rows, which gives this swatch a new Tag: read it afterwards.
+    ReglerSetzen(feld->colour());
+    Regler_Abdunkeln_Aufhellen->setValue(Tag(feld));
+}
