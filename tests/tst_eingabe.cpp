@@ -47,6 +47,7 @@ private slots:
     // The entry field in the window.
     void getippteEingabeSetztGrundfarbe_data();
     void getippteEingabeSetztGrundfarbe();
+    void textVomProgrammWirdGelesen();
     void gleicheFarbeSetztNurDieHelligkeitZurueck();
     void letztesZeichenLoeschenGibtSchwarz();
     void leerzeichenVorFAendertNichts();
@@ -198,6 +199,19 @@ void TestEingabe::getippteEingabeSetztGrundfarbe()
     // The handler never sees a lower-case letter.
     for (const QList<QVariant> &signal : texte)
         QCOMPARE(signal.at(0).toString(), signal.at(0).toString().toUpper());
+}
+
+void TestEingabe::textVomProgrammWirdGelesen()
+{
+    auto *feld = control<QLineEdit>("RGB_Eingabe");
+    QSignalSpy texte(feld, &QLineEdit::textChanged);
+
+    feld->setText(QStringLiteral("c0ffee"));
+
+    QCOMPARE(feld->text(), QStringLiteral("C0FFEE"));
+    QCOMPARE(texte.count(), 1);
+    QCOMPARE(texte.at(0).at(0).toString(), QStringLiteral("C0FFEE"));
+    QCOMPARE(m_form->Grundfarbe(), hex(0xC0FFEE));
 }
 
 // FF80 reads as FF8000 again: no channel moves, but the base colour is set
@@ -458,7 +472,7 @@ void TestEingabe::eingabeSeiteAufbau()
              QStringLiteral("Die abgedunkelte oder aufgehellte Mischfarbe wird als Grundfarbe "
                             "ohne Abdunklung oder Aufhellung eingestellt"));
 
-    seite->resize(332, 347);
+    seite->layout()->setGeometry(QRect(0, 0, 332, 347));
     QCOMPARE(label->geometry(), QRect(10, 21, 63, 14));
     QCOMPARE(feld->geometry(), QRect(106, 18, 80, 21));
     QCOMPARE(knopf->geometry(), QRect(194, 16, 75, 25));
@@ -466,7 +480,7 @@ void TestEingabe::eingabeSeiteAufbau()
     QCOMPARE(misch->geometry(), QRect(10, 98, 313, 30));
 
     // Anchored left, top and right: only the two wide buttons follow the width.
-    seite->resize(432, 300);
+    seite->layout()->setGeometry(QRect(0, 0, 432, 300));
     QCOMPARE(zufall->geometry(), QRect(10, 52, 413, 30));
     QCOMPARE(misch->geometry(), QRect(10, 98, 413, 30));
     QCOMPARE(knopf->geometry(), QRect(194, 16, 75, 25));

@@ -1,11 +1,11 @@
 // TForm1: the palette page and the input page.
 #include "tform1.h"
 
+#include "anchorlayout.h"
 #include "colorbutton.h"
 #include "hexeingabe.h"
 #include "uppercasevalidator.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,39 +32,8 @@ constexpr Farbwert paletteFarben[] = {
 };
 constexpr int paletteSpalten = 4;
 
-// The designed width of the input page; controls anchored to its right edge
-// keep their distance to it.
-constexpr int eingabeSeiteBreite = 332;
-
-// Keeps the right edges of controls at a fixed distance from the right edge of
-// their page while it is resized; left, top and height stay.
-class RechtsAnker : public QObject
-{
-public:
-    RechtsAnker(QWidget *seite, std::vector<QWidget *> controls)
-        : QObject(seite), m_controls(std::move(controls))
-    {
-        for (QWidget *control : m_controls)
-            m_abstand.push_back(eingabeSeiteBreite - control->geometry().right() - 1);
-        seite->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize) {
-            const int breite = static_cast<QWidget *>(watched)->width();
-            for (std::size_t i = 0; i < m_controls.size(); ++i) {
-                QWidget *c = m_controls[i];
-                c->resize(qMax(0, breite - m_abstand[i] - c->x()), c->height());
-            }
-        }
-        return false;
-    }
-
-private:
-    std::vector<QWidget *> m_controls;
-    std::vector<int> m_abstand;
-};
+// The designed size of the input page; its controls stand at fixed places in it.
+constexpr QSize eingabeSeite(332, 347);
 } // namespace
 
 void TForm1::baueFarbenSeite()
@@ -96,32 +65,33 @@ void TForm1::baueFarbenSeite()
 void TForm1::baueEingabeSeite()
 {
     Label7 = komponente<QLabel>(QStringLiteral("Label7"), TabSheet3, QStringLiteral("RGB-Eingabe"));
-    Label7->setGeometry(10, 21, 63, 14);
 
     RGB_Eingabe = komponente<QLineEdit>(QStringLiteral("RGB_Eingabe"), TabSheet3);
-    RGB_Eingabe->setGeometry(106, 18, 80, 21);
     RGB_Eingabe->setMaxLength(6);
     RGB_Eingabe->setValidator(new UpperCaseValidator(RGB_Eingabe));
     RGB_Eingabe->setToolTip(QStringLiteral("Eingabe eines Farbwertes in der Form FFFFFF"));
     Label7->setBuddy(RGB_Eingabe);
 
     ColorButton1 = komponente<ColorButton>(QStringLiteral("ColorButton1"), TabSheet3);
-    ColorButton1->setGeometry(194, 16, 75, 25);
     ColorButton1->setColour(Farben::Schwarz);
     ColorButton1->setToolTip(QStringLiteral("Systemeigene Chromela"));
 
     Zufallsfarbe = komponente<QPushButton>(QStringLiteral("Zufallsfarbe"), TabSheet3,
                                            QStringLiteral("Zufällige Farbe"));
-    Zufallsfarbe->setGeometry(10, 52, 313, 30);
 
     RGBA_to_RGB = komponente<QPushButton>(QStringLiteral("RGBA_to_RGB"), TabSheet3,
                                           QStringLiteral("Mischfarbe als Grundfarbe einstellen"));
-    RGBA_to_RGB->setGeometry(10, 98, 313, 30);
     RGBA_to_RGB->setToolTip(
         QStringLiteral("Die abgedunkelte oder aufgehellte Mischfarbe wird als Grundfarbe ohne "
                        "Abdunklung oder Aufhellung eingestellt"));
 
-    new RechtsAnker(TabSheet3, {Zufallsfarbe, RGBA_to_RGB});
+    auto *orte = new AnchorLayout(TabSheet3, eingabeSeite);
+    orte->addAnchored(Label7, QRect(10, 21, 63, 14));
+    orte->addAnchored(RGB_Eingabe, QRect(106, 18, 80, 21));
+    orte->addAnchored(ColorButton1, QRect(194, 16, 75, 25));
+    orte->addAnchored(Zufallsfarbe, QRect(10, 52, 313, 30), AnchorLayout::Right);
+    orte->addAnchored(RGBA_to_RGB, QRect(10, 98, 313, 30), AnchorLayout::Right);
+
     setTabOrder(RGB_Eingabe, Zufallsfarbe);
     setTabOrder(Zufallsfarbe, RGBA_to_RGB);
 
