@@ -65,6 +65,8 @@ private slots:
 
     // The count of variations
     void anzahlHaengtAnUndEntferntVorn();
+    void getippteAnzahlWirdBegrenzt_data();
+    void getippteAnzahlWirdBegrenzt();
     void returnOhneNeueAnzahlFuelltNichtNeu();
 
     // Refills on every change of the mixing colour
@@ -361,6 +363,26 @@ void TestVariationen::anzahlHaengtAnUndEntferntVorn()
     QCOMPARE(m_form->Grundfarbe(), basis);
     QCOMPARE(helligkeit()->value(), -40);
     QCOMPARE(m_form->Mischfarbe(), misch);
+}
+
+void TestVariationen::getippteAnzahlWirdBegrenzt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("wert");
+    QTest::newRow("above the range") << "7" << 3;
+    QTest::newRow("far above the range") << "99999999999" << 3;
+    QTest::newRow("below the range") << "-1" << 0;
+    QTest::newRow("no number keeps the value") << "x" << 1;
+}
+
+void TestVariationen::getippteAnzahlWirdBegrenzt()
+{
+    QFETCH(QString, text);
+    QFETCH(int, wert);
+    tippeAnzahl(text);
+    QCOMPARE(anzahl()->value(), wert);
+    QCOMPARE(felder("Variationen").size(), 2 * wert + 1);
+    QCOMPARE(felder("Komplementaer").size(), 2 * wert + 1);
 }
 
 void TestVariationen::returnOhneNeueAnzahlFuelltNichtNeu()

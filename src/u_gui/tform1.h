@@ -165,12 +165,9 @@ private:
     void baueVariationenSeite();
     void VariationsreiheFuellen(QFrame *reihe, int rot, int gruen, int blau);
 
-    class QSpinBox *Variationenzahl = nullptr;
+    class LimitingSpinBox *Variationenzahl = nullptr;
     QFrame *Variationen = nullptr;
     QFrame *Komplementaer = nullptr;
-    // The count the rows were last asked for: QSpinBox repeats an unchanged
-    // value on Return, which must not refill them.
-    int m_variationenzahl = 1;
 
     // ---- Colour cube view (tform1_modell.cpp)
     void baueModellSeite();

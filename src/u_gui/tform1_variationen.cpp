@@ -3,6 +3,7 @@
 #include "tform1.h"
 
 #include "helligkeit.h"
+#include "limitingspinbox.h"
 #include "silentrangeslider.h"
 #include "tag.h"
 #include "variationen.h"
@@ -10,7 +11,6 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
-#include <QSpinBox>
 
 void TForm1::baueVariationenSeite()
 {
@@ -18,11 +18,10 @@ void TForm1::baueVariationenSeite()
                                       QStringLiteral("Anzahl Variationen"));
     label1->setGeometry(10, 8, 90, 14);
 
-    Variationenzahl = komponente<QSpinBox>(QStringLiteral("Variationenzahl"), TabSheet4);
+    Variationenzahl = komponente<LimitingSpinBox>(QStringLiteral("Variationenzahl"), TabSheet4);
     Variationenzahl->setGeometry(146, 4, 50, 21);
     Variationenzahl->setRange(0, 3);
     Variationenzahl->setValue(1);
-    m_variationenzahl = Variationenzahl->value();
 
     struct Reihe
     {
@@ -57,13 +56,8 @@ void TForm1::baueVariationenSeite()
     }
     seite->addStretch(1);
 
-    // A spin box repeats its value when Return is pressed; only a new count refills.
-    connect(Variationenzahl, &QSpinBox::valueChanged, this, [this](int wert) {
-        if (wert == m_variationenzahl)
-            return;
-        m_variationenzahl = wert;
-        VariationenAktualisieren(Variationenzahl);
-    });
+    connect(Variationenzahl, &QSpinBox::valueChanged, this,
+            [this] { VariationenAktualisieren(Variationenzahl); });
 }
 
 void TForm1::VariationenAktualisieren(QObject *)
