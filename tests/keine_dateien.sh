@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Runs the program, and test executables that drive its window, under strace
+# with an empty home folder, and fails if any of them opened a file for
+# writing, created, renamed or removed one outside the private runtime folder,
+# or opened a socket other than a local one (the display connection).
+# Usage: keine_dateien.sh CHROMELA [TEST_EXECUTABLE...]
+set -euo pipefail
+command -v strace >/dev/null || { echo "strace is not installed"; exit 77; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/home"
+failed=0
+
+check_log() {
+    local name=$1 log=$2
+    # Successful calls only; the runtime folder and /dev/null are allowed.
+    local writes
+    writes=$(grep -E '^[0-9]+ +(open|openat|openat2|creat|mkdir|mkdirat|rename|renameat|renameat2|unlink|unlinkat|link|linkat|symlink|symlinkat|truncate)\(' "$log" \
+        | grep -vE '= -1 ' \
+        | grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|^[0-9]+ +(creat|mkdir|rename|unlink|link|symlink|truncate)' \
+        | grep -vE "\"($work/runtime|/dev/null)" || true)
+    local sockets
+    sockets=$(grep -E '^[0-9]+ +(socket|connect)\(' "$log" | grep -vE '= -1 ' \
+        | grep -vE 'AF_UNIX|AF_LOCAL' || true)
+    if [[ -n "$writes$sockets" ]]; then
+        echo "FAIL: $name touched files or the network:"
+        printf '%s\n' "$writes" "$sockets" | grep -v '^$' | head -20
+        failed=1
+    else
+        echo "ok: $name"
+    fi
+}
+
+run_traced() {
+    local name=$1
+    shift
+    env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+        QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
+        strace -f -qq -e trace=file,network -o "$work/$name.log" "$@"
+}
+
+chromela=$1
+shift
+# The program has no way to be told to quit from outside: let it start, show
+# its window and settle, then end it.
+status=0
+run_traced chromela timeout -s TERM 3 "$chromela" >/dev/null 2>&1 || status=$?
+if [[ $status -ne 124 ]]; then
+    echo "FAIL: chromela exited with $status before it was ended"
+    failed=1
+fi
+check_log chromela "$work/chromela.log"
+
+for test in "$@"; do
+    name=$(basename "$test")
+    if ! run_traced "$name" "$test" >"$work/$name.out" 2>&1; then
+        echo "FAIL: $name failed under strace"
+        tail -20 "$work/$name.out"
+        failed=1
+    fi
+    check_log "$name" "$work/$name.log"
+done
+
+left=$(find "$work/home" -mindepth 1 | head -5)
+if [[ -n "$left" ]]; then
+    echo "FAIL: files left in the home folder:"
+    echo "$left"
+    failed=1
+fi
+exit $failed
