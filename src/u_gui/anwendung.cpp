@@ -1,14 +1,39 @@
 #include "anwendung.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
+#include <QTranslator>
+
+namespace {
+void qtUebersetzungLaden()
+{
+    const auto name = QStringLiteral("chromela_qtbase");
+    // A second call replaces the translator instead of stacking another one.
+    delete QCoreApplication::instance()->findChild<QTranslator *>(name, Qt::FindDirectChildrenOnly);
+    auto *uebersetzung = new QTranslator(QCoreApplication::instance());
+    uebersetzung->setObjectName(name);
+    // English is Qt's own language; for it, and for languages without a
+    // catalogue, nothing is loaded and Qt's texts stay as they are.
+    if (uebersetzung->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(uebersetzung);
+    else
+        delete uebersetzung;
+}
+} // namespace
 
 void anwendungEinrichten()
 {
     QCoreApplication::setOrganizationName(QString());
     QCoreApplication::setApplicationName(QStringLiteral("Chromela"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2"));
+    // Lets Wayland desktops match the window to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.chromela.Chromela"));
     // Qt's colour dialog keeps its custom colours in ~/.config/QtProject.conf.
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+    qtUebersetzungLaden();
 }
