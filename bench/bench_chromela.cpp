@@ -1,0 +1,216 @@
+// Interaction latency and paint cost of the main window, offscreen.
+#include "anwendung.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The window at its designed size, shown, with the background selected.
+struct Fenster
+{
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+
+    Fenster()
+    {
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qFatal("the window was not shown");
+        flush();
+    }
+
+    template <typename T> T *control(const char *name) const
+    {
+        return form->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    void zeigeSeite(const char *name)
+    {
+        control<QTabWidget>("PageControl1")->setCurrentWidget(control<QWidget>(name));
+        flush();
+    }
+
+    // Resizes the window so that the named control gets the given size.
+    void setzeGroesse(const char *name, QSize groesse)
+    {
+        QWidget *w = control<QWidget>(name);
+        form->resize(form->size() + groesse - w->size());
+        flush();
+    }
+
+    // Runs the posted events, paints among them, as the event loop would.
+    static void flush() { QCoreApplication::processEvents(); }
+};
+
+long vmHwmKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string zeile;
+    while (std::getline(status, zeile)) {
+        if (zeile.rfind("VmHWM:", 0) == 0)
+            return std::stol(zeile.substr(6));
+    }
+    return 0;
+}
+
+// One step of a dragged slider, through the whole colour chain and every
+// repaint it causes.
+void reglerSchritt(benchmark::State &state, const char *regler, const char *seite)
+{
+    Fenster f;
+    f.zeigeSeite(seite);
+    QSlider *slider = f.control<QSlider>(regler);
+    f.form->ReglerSetzen(Farbwert::ausKanaelen(120, 90, 60));
+    f.flush();
+    int position = slider->value();
+    int richtung = 1;
+    for (auto _ : state) {
+        if (position + richtung > slider->maximum() || position + richtung < slider->minimum())
+            richtung = -richtung;
+        position += richtung;
+        slider->setValue(position);
+        f.flush();
+    }
+}
+
+void BM_HelligkeitsSchritt_Modell(benchmark::State &state)
+{
+    reglerSchritt(state, "Regler_Abdunkeln_Aufhellen", "TabSheet5");
+}
+void BM_HelligkeitsSchritt_Farbregler(benchmark::State &state)
+{
+    reglerSchritt(state, "Regler_Abdunkeln_Aufhellen", "TabSheet1");
+}
+void BM_KanalSchritt_Modell(benchmark::State &state)
+{
+    reglerSchritt(state, "Regler_Rot", "TabSheet5");
+}
+void BM_KanalSchritt_Farbregler(benchmark::State &state)
+{
+    reglerSchritt(state, "Regler_Rot", "TabSheet1");
+}
+
+// The same step with the cube view's paint box at full-HD size.
+void BM_HelligkeitsSchritt_Modell1920x1080(benchmark::State &state)
+{
+    Fenster f;
+    f.zeigeSeite("TabSheet5");
+    f.setzeGroesse("Modell", QSize(1920, 1080));
+    QSlider *slider = f.control<QSlider>("Regler_Abdunkeln_Aufhellen");
+    f.form->ReglerSetzen(Farbwert::ausKanaelen(120, 90, 60));
+    f.flush();
+    int position = 0;
+    for (auto _ : state) {
+        position = position == 0 ? -1 : 0;
+        slider->setValue(position);
+        f.flush();
+    }
+}
+
+void modellPaint(benchmark::State &state, QSize groesse)
+{
+    Fenster f;
+    f.zeigeSeite("TabSheet5");
+    f.setzeGroesse("Modell", groesse);
+    QWidget *modell = f.control<QWidget>("Modell");
+    if (modell->size() != groesse) {
+        state.SkipWithError("the paint box did not get the requested size");
+        return;
+    }
+    for (auto _ : state)
+        modell->repaint();
+}
+
+void BM_ModellPaint_332x347(benchmark::State &state)
+{
+    modellPaint(state, QSize(332, 347));
+}
+void BM_ModellPaint_1920x1080(benchmark::State &state)
+{
+    modellPaint(state, QSize(1920, 1080));
+}
+
+void BM_VariationenAktualisieren_n3(benchmark::State &state)
+{
+    Fenster f;
+    f.zeigeSeite("TabSheet4");
+    f.control<QSpinBox>("Variationenzahl")->setValue(3);
+    f.flush();
+    for (auto _ : state)
+        f.form->VariationenAktualisieren(nullptr);
+}
+
+void BM_FensterErzeugenUndZeigen(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TForm1 form;
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            qFatal("the window was not shown");
+        QCoreApplication::processEvents();
+    }
+}
+
+// Nothing grows with use: 10,000 slider steps, then the widgets are counted
+// and the peak memory compared.
+void BM_ZehntausendSchritte(benchmark::State &state)
+{
+    Fenster f;
+    QSlider *rot = f.control<QSlider>("Regler_Rot");
+    QSlider *helligkeit = f.control<QSlider>("Regler_Abdunkeln_Aufhellen");
+    const auto widgets = f.form->findChildren<QWidget *>().size();
+    for (int i = 0; i < 1000; ++i) // warm up caches and pools first
+        rot->setValue(i % 255);
+    f.flush();
+    const long hwmVorher = vmHwmKiB();
+    for (auto _ : state) {
+        for (int i = 0; i < 10000; ++i) {
+            if (i % 2 == 0)
+                rot->setValue((i / 2) % 255);
+            else
+                helligkeit->setValue((i % 41) - 20);
+            if (i % 100 == 0)
+                f.flush();
+        }
+        f.flush();
+    }
+    state.counters["widgets_added"] = double(f.form->findChildren<QWidget *>().size() - widgets);
+    state.counters["vmhwm_growth_kib"] = double(vmHwmKiB() - hwmVorher);
+}
+
+} // namespace
+
+BENCHMARK(BM_HelligkeitsSchritt_Modell);
+BENCHMARK(BM_HelligkeitsSchritt_Farbregler);
+BENCHMARK(BM_KanalSchritt_Modell);
+BENCHMARK(BM_KanalSchritt_Farbregler);
+BENCHMARK(BM_HelligkeitsSchritt_Modell1920x1080);
+BENCHMARK(BM_ModellPaint_332x347);
+BENCHMARK(BM_ModellPaint_1920x1080);
+BENCHMARK(BM_VariationenAktualisieren_n3);
+BENCHMARK(BM_FensterErzeugenUndZeigen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZehntausendSchritte)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
+                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    anwendungEinrichten();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

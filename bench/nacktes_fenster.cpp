@@ -1,0 +1,19 @@
+// A bare Qt Widgets window with three sliders: the yardstick for Chromela's own
+// start-up time and memory.
+#include <QApplication>
+#include <QBoxLayout>
+#include <QSlider>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget fenster;
+    fenster.setWindowTitle(QStringLiteral("Nackt"));
+    auto *layout = new QVBoxLayout(&fenster);
+    for (int i = 0; i < 3; ++i)
+        layout->addWidget(new QSlider(Qt::Horizontal));
+    fenster.resize(932, 548);
+    fenster.show();
+    return app.exec();
+}
