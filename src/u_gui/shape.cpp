@@ -9,6 +9,7 @@ Shape::Shape(QWidget *parent) : QWidget(parent), m_fillChanged([this](QObject *)
 {
     // Everything below the shape is covered, so Qt need not paint it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleDescription(farbText(m_fill));
 }
 
 void Shape::setFillColour(Farbwert colour)
@@ -16,6 +17,9 @@ void Shape::setFillColour(Farbwert colour)
     if (colour == m_fill)
         return;
     m_fill = colour;
+    // Screen readers read the fill as RRGGBB; six characters are cheap next to
+    // the repaint that follows, and Qt only notifies while one is listening.
+    setAccessibleDescription(farbText(m_fill));
     if (m_fillChanged)
         m_fillChanged(this);
 }

@@ -9,7 +9,8 @@
 // A rectangle filled with one colour and, unless switched off, outlined by a
 // solid black line one pixel wide. The fill reports real changes through a
 // replaceable handler (by default the shape repaints itself); a second colour,
-// colour(), is kept for the program and never painted.
+// colour(), is kept for the program and never painted. The accessible
+// description is the fill as RRGGBB.
 class Shape : public QWidget
 {
     Q_OBJECT

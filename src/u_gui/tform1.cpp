@@ -1,6 +1,7 @@
 // TForm1: the window frame, its three columns and five pages, and start-up.
 #include "tform1.h"
 
+#include "barrierefreiheit.h"
 #include "columnsplitter.h"
 
 #include <QBoxLayout>
@@ -30,6 +31,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     baueVorschau();
     baueElementspalte();
 
+    barrierefreiheitEinrichten(this);
     FormCreate(this);
 }
 
