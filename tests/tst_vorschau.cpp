@@ -1,9 +1,25 @@
 #include "anwendung.h"
+#include "fontcolourdialog.h"
+#include "helligkeit.h"
 #include "limitingspinbox.h"
+#include "qtfarbe.h"
+#include "shape.h"
+#include "tag.h"
+#include "tform1.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 QLineEdit *editOf(const QSpinBox &box)
@@ -23,6 +39,80 @@ private slots:
     void spinBoxLimitsTypedValues();
     void spinBoxKeepsValueForNoNumber();
     void spinBoxEmitsOncePerChange();
+
+    void init();
+    void cleanup();
+
+    void spaltenNachTabelle_data();
+    void spaltenNachTabelle();
+    void beschriftungenUndHinweise();
+    void tabulatorReihenfolge();
+    void felderFolgenDenSpalten();
+
+    void ersterDruckAufTextzeile();
+    void gedrueckterSchalterGibtFrei();
+    void mausAufHintergrundWaehltIhn_data();
+    void mausAufHintergrundWaehltIhn();
+    void tastaturWaehltZeile();
+    void farbeVonZeile2NachZeile4();
+    void ohneAuswahlNurRegler();
+    void wiederwaehlenStelltHer();
+    void hintergrundUndTextGetrennt();
+    void elementNummerUndFeld_data();
+    void elementNummerUndFeld();
+
+    void anfangsschriften();
+    void fettErsetztDenStil();
+    void dialogDannGroesseUndFett();
+    void groesseNullUndZuGross();
+    void abbrechenAendertNichts();
+    void dialogfarbeWirdGezeigtAberNichtGespeichert();
+    void kopierenTexte();
+
+    void schriftdialogTasten_data();
+    void schriftdialogTasten();
+
+private:
+    template <typename T> T *control(const QString &name) const
+    {
+        T *c = m_form->findChild<T *>(name);
+        if (!c)
+            qFatal("no control %s", qPrintable(name));
+        return c;
+    }
+    QWidget *widget(const QString &name) const { return control<QWidget>(name); }
+    QAbstractButton *button(const QString &name) const { return control<QAbstractButton>(name); }
+    Shape *flaeche() const { return control<Shape>(QStringLiteral("Hintergrundflaeche")); }
+    QSlider *slider(const char *name) const { return control<QSlider>(QLatin1String(name)); }
+    FontColourDialog *dialog() const
+    {
+        return control<FontColourDialog>(QStringLiteral("FontDialog1"));
+    }
+    Farbwert reglerfarbe() const
+    {
+        return Farbwert::ausKanaelen(slider("Regler_Rot")->value(), slider("Regler_Gruen")->value(),
+                                     slider("Regler_Blau")->value());
+    }
+    // The colour the text of a field is drawn in.
+    Farbwert textfarbe(int zeile) const
+    {
+        return ausQColor(
+            widget(QStringLiteral("Menue%1").arg(zeile))->palette().color(QPalette::Text));
+    }
+    QString kopiert(const QString &knopf) const
+    {
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(widget(knopf), Qt::LeftButton);
+        return QGuiApplication::clipboard()->text();
+    }
+    // Row panel pixel away from every control: shows the row's selection colour.
+    QColor zeilenfarbe(const QString &panel) const
+    {
+        return widget(panel)->grab().toImage().pixelColor(112, 3);
+    }
+    void waehle(const QString &toggle) const { QTest::mouseClick(widget(toggle), Qt::LeftButton); }
+
+    std::unique_ptr<TForm1> m_form;
 };
 
 void TestVorschau::initTestCase()
@@ -115,6 +205,698 @@ void TestVorschau::spinBoxEmitsOncePerChange()
     QTest::keyClick(&box, Qt::Key_Down);
     QCOMPARE(box.value(), 99);
     QCOMPARE(changes.count(), 4);
+}
+
+void TestVorschau::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestVorschau::cleanup()
+{
+    m_form.reset();
+}
+
+namespace {
+const Farbwert farbeA = Farbwert::ausKanaelen(40, 80, 120);
+const Farbwert farbeB = Farbwert::ausKanaelen(200, 30, 90);
+
+Farbwert angepasst(int anpassung, Farbwert basis)
+{
+    return FarbeAnpassen(anpassung, basis.rot(), basis.gruen(), basis.blau());
+}
+
+// The controls whose names are given, in the order the Tab key visits them.
+QStringList tabFolge(QWidget *start, const QStringList &namen)
+{
+    QStringList folge;
+    for (QWidget *w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
+        if (namen.contains(w->objectName()) && !folge.contains(w->objectName()))
+            folge.append(w->objectName());
+    }
+    return folge;
+}
+} // namespace
+
+void TestVorschau::spaltenNachTabelle_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometrie");
+    QTest::addColumn<bool>("nurOrt");
+
+    QTest::newRow("background shape") << "Hintergrundflaeche" << QRect(0, 0, 278, 528) << false;
+    for (int i = 1; i <= 5; ++i) {
+        const QByteArray n = "Menue" + QByteArray::number(i);
+        QTest::newRow(n) << QString::fromLatin1(n) << QRect(14, 105 + 21 * i, 248, 21) << false;
+    }
+    QTest::newRow("Menue6") << "Menue6" << QRect(14, 301, 248, 191) << false;
+    QTest::newRow("background row") << "EinstellungenHintergrund" << QRect(0, 0, 286, 66) << false;
+    for (int i = 1; i <= 6; ++i) {
+        const QByteArray n = "Einstellungen" + QByteArray::number(i);
+        QTest::newRow(n) << QString::fromLatin1(n) << QRect(0, 66 + 77 * (i - 1), 286, 77) << false;
+    }
+    QTest::newRow("Hintergrund") << "Hintergrund" << QRect(5, 6, 20, 54) << false;
+    QTest::newRow("Label6, sized by its text") << "Label6" << QRect(30, 6, 68, 17) << true;
+    QTest::newRow("KopierenHintergrund") << "KopierenHintergrund" << QRect(30, 30, 75, 30) << false;
+    QTest::newRow("RGBAHintergrund") << "RGBAHintergrund" << QRect(126, 30, 154, 30) << false;
+    QTest::newRow("Zeile3") << "Zeile3" << QRect(5, 6, 20, 66) << false;
+    QTest::newRow("Fett3, sized by its text") << "Fett3" << QRect(30, 9, 36, 17) << true;
+    QTest::newRow("Groesse3") << "Groesse3" << QRect(94, 6, 50, 21) << false;
+    QTest::newRow("Schrift3") << "Schrift3" << QRect(158, 6, 122, 30) << false;
+    QTest::newRow("Kopieren6") << "Kopieren6" << QRect(30, 41, 75, 30) << false;
+    QTest::newRow("RGBA6") << "RGBA6" << QRect(126, 41, 154, 30) << false;
+}
+
+void TestVorschau::spaltenNachTabelle()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometrie);
+    QFETCH(bool, nurOrt);
+
+    // Fields size themselves to their font: with the heading at the others'
+    // size every field stands where it was designed.
+    control<QSpinBox>(QStringLiteral("Groesse1"))->setValue(10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(widget(QStringLiteral("Vorschau"))->size(), QSize(278, 528));
+    QCOMPARE(widget(QStringLiteral("Panel3"))->size(), QSize(286, 528));
+    const QWidget *w = widget(name);
+    if (nurOrt) {
+        QCOMPARE(w->pos(), geometrie.topLeft());
+        QVERIFY(w->width() >= geometrie.width());
+        // The whole caption shows.
+        QVERIFY(w->width() >= w->sizeHint().width());
+    } else {
+        QCOMPARE(w->geometry(), geometrie);
+    }
+}
+
+void TestVorschau::beschriftungenUndHinweise()
+{
+    const QString waehlen =
+        QStringLiteral("Hier anklicken, wenn dieses Element eingefärbt werden soll");
+    const QString kopieren = QStringLiteral("Kopiert die Farbe des Elements in die Zwischenablage");
+    const QString rgba = QStringLiteral("stellt den RGB-Regler auf die Ausgangsfarbe und den "
+                                        "Anpassen-Regler auf die Helligkeitsanpassung ein");
+
+    QCOMPARE(button(QStringLiteral("Hintergrund"))->text(), QStringLiteral("X"));
+    QVERIFY(button(QStringLiteral("Hintergrund"))->isChecked());
+    QCOMPARE(widget(QStringLiteral("Hintergrund"))->toolTip(), waehlen);
+    QCOMPARE(control<QLabel>(QStringLiteral("Label6"))->text(), QStringLiteral("Hintergrund"));
+    QCOMPARE(control<QLabel>(QStringLiteral("Label6"))->font().pixelSize(), 13);
+    QCOMPARE(button(QStringLiteral("KopierenHintergrund"))->text(), QStringLiteral("Kopieren"));
+    QCOMPARE(widget(QStringLiteral("KopierenHintergrund"))->toolTip(), kopieren);
+    QCOMPARE(button(QStringLiteral("RGBAHintergrund"))->text(),
+             QStringLiteral("Farbe übernehmen >>"));
+    QCOMPARE(widget(QStringLiteral("RGBAHintergrund"))->toolTip(), rgba);
+    QCOMPARE(widget(QStringLiteral("Hintergrundflaeche"))->toolTip(),
+             QStringLiteral("Das ist nur der Hintergrund. Hier kann nichts geschrieben werden"));
+    QCOMPARE(flaeche()->fillColour(), m_form->Mischfarbe());
+
+    const QString texte[] = {QStringLiteral("Überschrift"), QStringLiteral("Menüpunkt 1"),
+                             QStringLiteral("Menüpunkt 2"), QStringLiteral("Menüpunkt 3"),
+                             QStringLiteral("Menüpunkt 4")};
+    for (int i = 1; i <= 6; ++i) {
+        const QString n = QString::number(i);
+        QCOMPARE(control<QFrame>(QStringLiteral("Einstellungen") + n)->frameStyle(),
+                 QFrame::Panel | QFrame::Raised);
+        QAbstractButton *zeile = button(QStringLiteral("Zeile") + n);
+        QCOMPARE(zeile->text(), QStringLiteral(" "));
+        QVERIFY(zeile->isCheckable() && !zeile->isChecked());
+        QCOMPARE(zeile->toolTip(), waehlen);
+        auto *fett = control<QCheckBox>(QStringLiteral("Fett") + n);
+        QCOMPARE(fett->text(), QStringLiteral("fett"));
+        QCOMPARE(fett->isChecked(), i == 1);
+        QCOMPARE(fett->toolTip(), QStringLiteral("Fett oder schlank, das ist hier die Frage"));
+        auto *groesse = control<LimitingSpinBox>(QStringLiteral("Groesse") + n);
+        QCOMPARE(groesse->value(), i == 1 ? 12 : 10);
+        QCOMPARE(groesse->minimum(), 0);
+        QCOMPARE(groesse->maximum(), 100);
+        QCOMPARE(groesse->toolTip(), QStringLiteral("Schriftgröße"));
+        QCOMPARE(button(QStringLiteral("Schrift") + n)->text(), QStringLiteral("Schrift"));
+        QCOMPARE(widget(QStringLiteral("Schrift") + n)->toolTip(),
+                 QStringLiteral("System-Dialogfenster für Schriftauswahl"));
+        QCOMPARE(button(QStringLiteral("Kopieren") + n)->text(), QStringLiteral("Kopieren"));
+        QCOMPARE(widget(QStringLiteral("Kopieren") + n)->toolTip(), kopieren);
+        QCOMPARE(button(QStringLiteral("RGBA") + n)->text(), QStringLiteral("Farbe übernehmen >>"));
+        QCOMPARE(widget(QStringLiteral("RGBA") + n)->toolTip(), rgba);
+        QCOMPARE(Tag(widget(QStringLiteral("Menue") + n)), 0);
+        QCOMPARE(Tag(widget(QStringLiteral("RGBA") + n)), 0);
+        if (i < 6) {
+            auto *feld = control<QLineEdit>(QStringLiteral("Menue") + n);
+            QCOMPARE(feld->text(), texte[i - 1]);
+            QVERIFY(!feld->hasFrame());
+            QCOMPARE(feld->toolTip(), QStringLiteral("Die Menüpunkte können geändert werden!"));
+        }
+    }
+    auto *menue6 = control<QPlainTextEdit>(QStringLiteral("Menue6"));
+    QVERIFY(menue6->toPlainText().isEmpty());
+    QCOMPARE(menue6->frameShape(), QFrame::NoFrame);
+    QCOMPARE(menue6->toolTip(),
+             QStringLiteral("Texteingabefeld: Hier kann etwas geschrieben werden!"));
+}
+
+void TestVorschau::tabulatorReihenfolge()
+{
+    const QStringList felder = {QStringLiteral("Menue1"), QStringLiteral("Menue2"),
+                                QStringLiteral("Menue3"), QStringLiteral("Menue4"),
+                                QStringLiteral("Menue5")};
+    QCOMPARE(tabFolge(widget(QStringLiteral("Menue6")), felder), felder);
+
+    const QStringList hintergrund = {QStringLiteral("KopierenHintergrund"),
+                                     QStringLiteral("RGBAHintergrund"),
+                                     QStringLiteral("Hintergrund")};
+    QCOMPARE(tabFolge(widget(QStringLiteral("Menue6")), hintergrund), hintergrund);
+
+    for (int i = 1; i <= 6; ++i) {
+        const QString n = QString::number(i);
+        const QStringList zeile = {QStringLiteral("Schrift") + n,  QStringLiteral("Groesse") + n,
+                                   QStringLiteral("Fett") + n,     QStringLiteral("RGBA") + n,
+                                   QStringLiteral("Kopieren") + n, QStringLiteral("Zeile") + n};
+        QCOMPARE(tabFolge(widget(QStringLiteral("Hintergrund")), zeile), zeile);
+    }
+}
+
+void TestVorschau::felderFolgenDenSpalten()
+{
+    control<QSpinBox>(QStringLiteral("Groesse1"))->setValue(10);
+    QWidget *splitter1 = widget(QStringLiteral("Splitter1"));
+    QTest::mousePress(splitter1, Qt::LeftButton, {}, QPoint(2, 100));
+    QTest::mouseMove(splitter1, QPoint(62, 100));
+    QTest::mouseRelease(splitter1, Qt::LeftButton, {}, QPoint(62, 100));
+    QCOMPARE(widget(QStringLiteral("Vorschau"))->width(), 338);
+
+    QWidget *splitter2 = widget(QStringLiteral("Splitter2"));
+    QTest::mousePress(splitter2, Qt::LeftButton, {}, QPoint(2, 100));
+    QTest::mouseMove(splitter2, QPoint(42, 100));
+    QTest::mouseRelease(splitter2, Qt::LeftButton, {}, QPoint(42, 100));
+    QCOMPARE(widget(QStringLiteral("Panel3"))->width(), 326);
+
+    m_form->resize(m_form->width(), m_form->height() + 100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(widget(QStringLiteral("Vorschau"))->height(), 628);
+
+    QCOMPARE(widget(QStringLiteral("Hintergrundflaeche"))->geometry(), QRect(0, 0, 338, 628));
+    QCOMPARE(widget(QStringLiteral("Menue1"))->geometry(), QRect(14, 126, 308, 21));
+    QCOMPARE(widget(QStringLiteral("Menue5"))->geometry(), QRect(14, 210, 308, 21));
+    QCOMPARE(widget(QStringLiteral("Menue6"))->geometry(), QRect(14, 301, 308, 291));
+    QCOMPARE(widget(QStringLiteral("Einstellungen4"))->geometry(), QRect(0, 297, 326, 77));
+    QCOMPARE(widget(QStringLiteral("RGBAHintergrund"))->geometry(), QRect(126, 30, 194, 30));
+    QCOMPARE(widget(QStringLiteral("Schrift4"))->geometry(), QRect(158, 6, 162, 30));
+    QCOMPARE(widget(QStringLiteral("RGBA4"))->geometry(), QRect(126, 41, 194, 30));
+    QCOMPARE(widget(QStringLiteral("Kopieren4"))->geometry(), QRect(30, 41, 75, 30));
+    QCOMPARE(widget(QStringLiteral("Zeile4"))->geometry(), QRect(5, 6, 20, 66));
+
+    // A larger heading pushes the fields below it down, and the free text
+    // area gives up the room.
+    control<QSpinBox>(QStringLiteral("Groesse1"))->setValue(40);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(widget(QStringLiteral("Menue1"))->height() > 21);
+    const QRect menue1 = widget(QStringLiteral("Menue1"))->geometry();
+    QCOMPARE(widget(QStringLiteral("Menue2"))->y(), menue1.bottom() + 1);
+    const QRect menue5 = widget(QStringLiteral("Menue5"))->geometry();
+    QCOMPARE(widget(QStringLiteral("Menue6"))->y(), menue5.bottom() + 71);
+    QCOMPARE(widget(QStringLiteral("Menue6"))->geometry().bottom(), 591);
+}
+
+void TestVorschau::ersterDruckAufTextzeile()
+{
+    m_form->ReglerSetzen(farbeB);
+    QCOMPARE(flaeche()->fillColour(), farbeB);
+    const QColor highlight = m_form->palette().color(QPalette::Highlight);
+    const QColor normal = m_form->palette().color(QPalette::Window);
+    QCOMPARE(zeilenfarbe(QStringLiteral("EinstellungenHintergrund")), highlight);
+
+    waehle(QStringLiteral("Zeile3"));
+
+    QCOMPARE(button(QStringLiteral("Hintergrund"))->text(), QStringLiteral(" "));
+    QVERIFY(!button(QStringLiteral("Hintergrund"))->isChecked());
+    QCOMPARE(zeilenfarbe(QStringLiteral("EinstellungenHintergrund")), normal);
+    QCOMPARE(button(QStringLiteral("Zeile3"))->text(), QStringLiteral("X"));
+    QVERIFY(button(QStringLiteral("Zeile3"))->isChecked());
+    QCOMPARE(zeilenfarbe(QStringLiteral("Einstellungen3")), highlight);
+    QCOMPARE(reglerfarbe(), Farben::Schwarz);
+    QSlider *helligkeit = slider("Regler_Abdunkeln_Aufhellen");
+    QCOMPARE(helligkeit->value(), 0);
+    QCOMPARE(helligkeit->minimum(), 0);
+    QCOMPARE(helligkeit->maximum(), 442);
+    QCOMPARE(textfarbe(3), Farben::Schwarz);
+    QCOMPARE(flaeche()->fillColour(), farbeB);
+    QCOMPARE(Tag(flaeche()), int(farbeB.wert()));
+}
+
+void TestVorschau::gedrueckterSchalterGibtFrei()
+{
+    waehle(QStringLiteral("Zeile3"));
+    m_form->ReglerSetzen(farbeA);
+    waehle(QStringLiteral("Zeile3"));
+
+    QCOMPARE(button(QStringLiteral("Zeile3"))->text(), QStringLiteral(" "));
+    const QColor normal = m_form->palette().color(QPalette::Window);
+    QCOMPARE(zeilenfarbe(QStringLiteral("EinstellungenHintergrund")), normal);
+    for (int i = 1; i <= 6; ++i) {
+        QVERIFY(!button(QStringLiteral("Zeile%1").arg(i))->isChecked());
+        QCOMPARE(zeilenfarbe(QStringLiteral("Einstellungen%1").arg(i)), normal);
+    }
+    QVERIFY(!button(QStringLiteral("Hintergrund"))->isChecked());
+
+    const Farbwert hintergrund = flaeche()->fillColour();
+    const int hintergrundTag = Tag(flaeche());
+    QSignalSpy weitergegeben(m_form.get(), &TForm1::mischfarbeVerarbeitet);
+    m_form->ReglerSetzen(farbeB);
+    QCOMPARE(weitergegeben.count(), 1);
+    QCOMPARE(m_form->Mischfarbe(), farbeB);
+    QCOMPARE(flaeche()->fillColour(), hintergrund);
+    QCOMPARE(Tag(flaeche()), hintergrundTag);
+    QCOMPARE(textfarbe(3), farbeA);
+    QCOMPARE(Tag(widget(QStringLiteral("Menue3"))), int(farbeA.wert()));
+    for (int i = 1; i <= 6; ++i) {
+        QCOMPARE(widget(QStringLiteral("Menue%1").arg(i))->palette().color(QPalette::Base),
+                 alsQColor(hintergrund));
+    }
+}
+
+void TestVorschau::mausAufHintergrundWaehltIhn_data()
+{
+    QTest::addColumn<Qt::MouseButton>("taste");
+    QTest::addColumn<bool>("vorherNichts");
+
+    QTest::newRow("left button, row 2 selected") << Qt::LeftButton << false;
+    QTest::newRow("right button, row 2 selected") << Qt::RightButton << false;
+    QTest::newRow("middle button, nothing selected") << Qt::MiddleButton << true;
+}
+
+void TestVorschau::mausAufHintergrundWaehltIhn()
+{
+    QFETCH(Qt::MouseButton, taste);
+    QFETCH(bool, vorherNichts);
+
+    m_form->FarbeMitAnpassungSetzen(farbeA, 20);
+    waehle(QStringLiteral("Zeile2"));
+    m_form->ReglerSetzen(farbeB);
+    if (vorherNichts)
+        waehle(QStringLiteral("Zeile2"));
+
+    QTest::mousePress(flaeche(), taste, {}, QPoint(5, 5));
+    QTest::mouseRelease(flaeche(), taste, {}, QPoint(5, 5));
+
+    QVERIFY(button(QStringLiteral("Hintergrund"))->isChecked());
+    QCOMPARE(button(QStringLiteral("Hintergrund"))->text(), QStringLiteral("X"));
+    QVERIFY(!button(QStringLiteral("Zeile2"))->isChecked());
+    QCOMPARE(button(QStringLiteral("Zeile2"))->text(), QStringLiteral(" "));
+    QCOMPARE(reglerfarbe(), farbeA);
+    QCOMPARE(slider("Regler_Abdunkeln_Aufhellen")->value(), 20);
+    QCOMPARE(flaeche()->fillColour(), angepasst(20, farbeA));
+    QCOMPARE(textfarbe(2), farbeB);
+
+    // Pressed again while selected: nothing at all happens.
+    QSignalSpy weitergegeben(m_form.get(), &TForm1::mischfarbeVerarbeitet);
+    QTest::mousePress(flaeche(), taste, {}, QPoint(270, 520));
+    QTest::mouseRelease(flaeche(), taste, {}, QPoint(270, 520));
+    QCOMPARE(weitergegeben.count(), 0);
+    QVERIFY(button(QStringLiteral("Hintergrund"))->isChecked());
+
+    // A text field lies above the background and selects nothing.
+    waehle(QStringLiteral("Zeile2"));
+    QTest::mouseClick(widget(QStringLiteral("Menue1")), taste);
+    QTest::mouseClick(widget(QStringLiteral("Menue6")), taste);
+    QVERIFY(button(QStringLiteral("Zeile2"))->isChecked());
+    QVERIFY(!button(QStringLiteral("Hintergrund"))->isChecked());
+}
+
+void TestVorschau::tastaturWaehltZeile()
+{
+    QAbstractButton *zeile5 = button(QStringLiteral("Zeile5"));
+    zeile5->setFocus();
+    QTest::keyClick(zeile5, Qt::Key_Space);
+    QVERIFY(zeile5->isChecked());
+    QCOMPARE(zeile5->text(), QStringLiteral("X"));
+    QVERIFY(!button(QStringLiteral("Hintergrund"))->isChecked());
+    QTest::keyClick(zeile5, Qt::Key_Space);
+    QVERIFY(!zeile5->isChecked());
+    QCOMPARE(zeile5->text(), QStringLiteral(" "));
+}
+
+void TestVorschau::farbeVonZeile2NachZeile4()
+{
+    waehle(QStringLiteral("Zeile2"));
+    m_form->FarbeMitAnpassungSetzen(farbeA, 25);
+    const Farbwert farbe = angepasst(25, farbeA);
+    QCOMPARE(textfarbe(2), farbe);
+    waehle(QStringLiteral("Zeile4"));
+    QCOMPARE(textfarbe(4), Farben::Schwarz);
+
+    QTest::mouseClick(widget(QStringLiteral("RGBA2")), Qt::LeftButton);
+
+    QCOMPARE(reglerfarbe(), farbeA);
+    QCOMPARE(slider("Regler_Abdunkeln_Aufhellen")->value(), 25);
+    QCOMPARE(textfarbe(4), farbe);
+    QCOMPARE(Tag(widget(QStringLiteral("Menue4"))), int(farbeA.wert()));
+    QCOMPARE(Tag(widget(QStringLiteral("RGBA4"))), 25);
+    QVERIFY(button(QStringLiteral("Zeile4"))->isChecked());
+    QCOMPARE(textfarbe(2), farbe);
+    QCOMPARE(Tag(widget(QStringLiteral("Menue2"))), int(farbeA.wert()));
+    QCOMPARE(Tag(widget(QStringLiteral("RGBA2"))), 25);
+}
+
+void TestVorschau::ohneAuswahlNurRegler()
+{
+    waehle(QStringLiteral("Zeile2"));
+    m_form->FarbeMitAnpassungSetzen(farbeA, -15);
+    waehle(QStringLiteral("Zeile2"));
+    const Farbwert hintergrund = flaeche()->fillColour();
+
+    QTest::mouseClick(widget(QStringLiteral("RGBAHintergrund")), Qt::LeftButton);
+    QCOMPARE(m_form->Mischfarbe(), hintergrund);
+    QTest::mouseClick(widget(QStringLiteral("RGBA2")), Qt::LeftButton);
+
+    QCOMPARE(reglerfarbe(), farbeA);
+    QCOMPARE(slider("Regler_Abdunkeln_Aufhellen")->value(), -15);
+    QCOMPARE(m_form->Mischfarbe(), angepasst(-15, farbeA));
+    QCOMPARE(flaeche()->fillColour(), hintergrund);
+    for (int i = 1; i <= 6; ++i) {
+        QCOMPARE(textfarbe(i), i == 2 ? angepasst(-15, farbeA) : Farben::Schwarz);
+        QCOMPARE(Tag(widget(QStringLiteral("Menue%1").arg(i))), i == 2 ? int(farbeA.wert()) : 0);
+    }
+}
+
+void TestVorschau::wiederwaehlenStelltHer()
+{
+    waehle(QStringLiteral("Zeile5"));
+    m_form->FarbeMitAnpassungSetzen(farbeA, 30);
+    const Farbwert farbe5 = angepasst(30, farbeA);
+    waehle(QStringLiteral("Zeile1"));
+    m_form->ReglerSetzen(farbeB);
+    QCOMPARE(textfarbe(5), farbe5);
+    QCOMPARE(textfarbe(1), farbeB);
+
+    waehle(QStringLiteral("Zeile5"));
+    QCOMPARE(reglerfarbe(), farbeA);
+    QCOMPARE(slider("Regler_Abdunkeln_Aufhellen")->value(), 30);
+    QCOMPARE(m_form->Mischfarbe(), farbe5);
+    QCOMPARE(textfarbe(5), farbe5);
+    QCOMPARE(textfarbe(1), farbeB);
+}
+
+void TestVorschau::hintergrundUndTextGetrennt()
+{
+    const Farbwert rot = Farben::Rot;
+    waehle(QStringLiteral("Zeile5"));
+    m_form->ReglerSetzen(rot);
+    QTest::mouseClick(flaeche(), Qt::LeftButton, {}, QPoint(5, 5));
+    m_form->ReglerSetzen(farbeB);
+
+    for (int i = 1; i <= 6; ++i) {
+        QWidget *feld = widget(QStringLiteral("Menue%1").arg(i));
+        QCOMPARE(feld->palette().color(QPalette::Base), alsQColor(farbeB));
+        QCOMPARE(textfarbe(i), i == 5 ? rot : Farben::Schwarz);
+    }
+
+    // What the user sees: the borderless fields stand on the background, and
+    // the fifth one's text is drawn in red.
+    const QImage vorschau = widget(QStringLiteral("Vorschau"))->grab().toImage();
+    QCOMPARE(vorschau.pixelColor(5, 5), alsQColor(farbeB));
+    QCOMPARE(vorschau.pixelColor(250, 136), alsQColor(farbeB));
+    QCOMPARE(vorschau.pixelColor(250, 400), alsQColor(farbeB));
+    const QImage menue5 = widget(QStringLiteral("Menue5"))->grab().toImage();
+    bool rotGesehen = false;
+    for (int y = 0; y < menue5.height() && !rotGesehen; ++y) {
+        for (int x = 0; x < menue5.width() && !rotGesehen; ++x)
+            rotGesehen = menue5.pixelColor(x, y) == QColor(Qt::red);
+    }
+    QVERIFY(rotGesehen);
+
+    // A new text colour for row 5 touches that text only.
+    waehle(QStringLiteral("Zeile5"));
+    m_form->ReglerSetzen(farbeA);
+    QCOMPARE(textfarbe(5), farbeA);
+    QCOMPARE(flaeche()->fillColour(), farbeB);
+    for (int i = 1; i <= 6; ++i) {
+        QCOMPARE(widget(QStringLiteral("Menue%1").arg(i))->palette().color(QPalette::Base),
+                 alsQColor(farbeB));
+    }
+}
+
+void TestVorschau::elementNummerUndFeld_data()
+{
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("nummer");
+    QTest::addColumn<QString>("feld");
+
+    QTest::newRow("toggle") << "Zeile3"
+                            << "3"
+                            << "Menue3";
+    QTest::newRow("copy button, multi-line field") << "Kopieren6"
+                                                   << "6"
+                                                   << "Menue6";
+    QTest::newRow("any name ending in a row digit") << "egal1"
+                                                    << "1"
+                                                    << "Menue1";
+    QTest::newRow("no row digit") << "Hintergrund"
+                                  << "d"
+                                  << "";
+    QTest::newRow("empty name") << ""
+                                << ""
+                                << "";
+}
+
+void TestVorschau::elementNummerUndFeld()
+{
+    QFETCH(QString, sender);
+    QFETCH(QString, nummer);
+    QFETCH(QString, feld);
+
+    QObject absender;
+    absender.setObjectName(sender);
+    QCOMPARE(m_form->ElementNummer(&absender), nummer);
+    QWidget *gefunden = m_form->ElementFeld(&absender);
+    QCOMPARE(gefunden ? gefunden->objectName() : QString(), feld);
+}
+
+void TestVorschau::anfangsschriften()
+{
+    for (int i = 1; i <= 6; ++i) {
+        QWidget *feld = widget(QStringLiteral("Menue%1").arg(i));
+        const QFont schrift = feld->font();
+        QCOMPARE(schrift.pointSize(), i == 1 ? 12 : 10);
+        QCOMPARE(schrift.bold(), i == 1);
+        QVERIFY(!schrift.italic());
+        QVERIFY(!schrift.underline());
+        QCOMPARE(schrift.family(), QApplication::font(feld).family());
+    }
+}
+
+void TestVorschau::fettErsetztDenStil()
+{
+    dialog()->setAnswer([](FontColourDialog &d) {
+        QFont schrift = d.currentFont();
+        schrift.setItalic(true);
+        schrift.setUnderline(true);
+        d.setCurrentFont(schrift);
+        return true;
+    });
+    QTest::mouseClick(widget(QStringLiteral("Schrift3")), Qt::LeftButton);
+    QWidget *menue3 = widget(QStringLiteral("Menue3"));
+    QVERIFY(menue3->font().italic());
+    QVERIFY(menue3->font().underline());
+
+    auto *fett = control<QCheckBox>(QStringLiteral("Fett3"));
+    QTest::mouseClick(fett, Qt::LeftButton);
+    QVERIFY(fett->isChecked());
+    QVERIFY(menue3->font().bold());
+    QVERIFY(!menue3->font().italic());
+    QVERIFY(!menue3->font().underline());
+
+    QTest::mouseClick(fett, Qt::LeftButton);
+    QVERIFY(!menue3->font().bold());
+    QVERIFY(!menue3->font().italic());
+    QVERIFY(!menue3->font().underline());
+}
+
+void TestVorschau::dialogDannGroesseUndFett()
+{
+    QFont gezeigt;
+    dialog()->setAnswer([&gezeigt](FontColourDialog &d) {
+        gezeigt = d.currentFont();
+        QFont schrift = d.currentFont();
+        schrift.setPointSize(20);
+        schrift.setBold(true);
+        d.setCurrentFont(schrift);
+        return true;
+    });
+    QTest::mouseClick(widget(QStringLiteral("Schrift2")), Qt::LeftButton);
+    QCOMPARE(gezeigt.pointSize(), 10);
+    QVERIFY(!gezeigt.bold());
+    QVERIFY(!gezeigt.italic());
+    QWidget *menue2 = widget(QStringLiteral("Menue2"));
+    QCOMPARE(menue2->font().pointSize(), 20);
+    QVERIFY(menue2->font().bold());
+    auto *groesse = control<QSpinBox>(QStringLiteral("Groesse2"));
+    auto *fett = control<QCheckBox>(QStringLiteral("Fett2"));
+    QCOMPARE(groesse->value(), 10);
+    QVERIFY(!fett->isChecked());
+
+    editOf(*groesse)->selectAll();
+    QTest::keyClicks(editOf(*groesse), QStringLiteral("11"));
+    QCOMPARE(menue2->font().pointSize(), 11);
+    QVERIFY(menue2->font().bold());
+
+    QTest::mouseClick(fett, Qt::LeftButton);
+    QTest::mouseClick(fett, Qt::LeftButton);
+    QVERIFY(!menue2->font().bold());
+    QCOMPARE(menue2->font().pointSize(), 11);
+}
+
+void TestVorschau::groesseNullUndZuGross()
+{
+    auto *groesse = control<QSpinBox>(QStringLiteral("Groesse4"));
+    QWidget *menue4 = widget(QStringLiteral("Menue4"));
+    editOf(*groesse)->selectAll();
+    QTest::keyClicks(editOf(*groesse), QStringLiteral("0"));
+    QCOMPARE(groesse->value(), 0);
+    QCOMPARE(menue4->font().pointSizeF(), QApplication::font(menue4).pointSizeF());
+
+    editOf(*groesse)->selectAll();
+    QTest::keyClicks(editOf(*groesse), QStringLiteral("150"));
+    QCOMPARE(groesse->value(), 100);
+    QCOMPARE(menue4->font().pointSize(), 100);
+}
+
+void TestVorschau::abbrechenAendertNichts()
+{
+    waehle(QStringLiteral("Zeile2"));
+    m_form->ReglerSetzen(farbeA);
+    QWidget *menue2 = widget(QStringLiteral("Menue2"));
+    const QFont vorher = menue2->font();
+    dialog()->setAnswer([](FontColourDialog &d) {
+        QFont schrift = d.currentFont();
+        schrift.setPointSize(30);
+        schrift.setItalic(true);
+        d.setCurrentFont(schrift);
+        d.setCurrentColour(Qt::red);
+        return false;
+    });
+    QTest::mouseClick(widget(QStringLiteral("Schrift2")), Qt::LeftButton);
+    QCOMPARE(menue2->font(), vorher);
+    QCOMPARE(textfarbe(2), farbeA);
+    QCOMPARE(kopiert(QStringLiteral("Kopieren2")), farbText(farbeA));
+    QCOMPARE(Tag(menue2), int(farbeA.wert()));
+}
+
+void TestVorschau::dialogfarbeWirdGezeigtAberNichtGespeichert()
+{
+    // A row that never had a colour offers the default colour and keeps it.
+    QColor angeboten = Qt::green;
+    dialog()->setAnswer([&angeboten](FontColourDialog &d) {
+        angeboten = d.currentColour();
+        return true;
+    });
+    QTest::mouseClick(widget(QStringLiteral("Schrift1")), Qt::LeftButton);
+    QVERIFY(!angeboten.isValid());
+    QCOMPARE(kopiert(QStringLiteral("Kopieren1")), QStringLiteral("000000"));
+
+    waehle(QStringLiteral("Zeile3"));
+    m_form->ReglerSetzen(farbeA);
+    dialog()->setAnswer([&angeboten](FontColourDialog &d) {
+        angeboten = d.currentColour();
+        d.setCurrentColour(QColor(0x12, 0x34, 0x56));
+        return true;
+    });
+    QTest::mouseClick(widget(QStringLiteral("Schrift3")), Qt::LeftButton);
+    QCOMPARE(angeboten, alsQColor(farbeA));
+    QCOMPARE(textfarbe(3), Farbwert::ausKanaelen(0x12, 0x34, 0x56));
+    QCOMPARE(kopiert(QStringLiteral("Kopieren3")), QStringLiteral("123456"));
+    QCOMPARE(Tag(widget(QStringLiteral("Menue3"))), int(farbeA.wert()));
+
+    // Selected again, the row shows its stored colour once more.
+    waehle(QStringLiteral("Zeile1"));
+    waehle(QStringLiteral("Zeile3"));
+    QCOMPARE(textfarbe(3), farbeA);
+    QCOMPARE(kopiert(QStringLiteral("Kopieren3")), farbText(farbeA));
+}
+
+void TestVorschau::kopierenTexte()
+{
+    const QString start = farbText(m_form->Mischfarbe());
+    QCOMPARE(kopiert(QStringLiteral("KopierenHintergrund")), start);
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(widget(QStringLiteral("Shape_Mischfarbe")), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), start);
+
+    for (int i = 1; i <= 6; ++i)
+        QCOMPARE(kopiert(QStringLiteral("Kopieren%1").arg(i)), QStringLiteral("000000"));
+
+    waehle(QStringLiteral("Zeile6"));
+    m_form->FarbeMitAnpassungSetzen(farbeB, 40);
+    QCOMPARE(kopiert(QStringLiteral("Kopieren6")), farbText(angepasst(40, farbeB)));
+    QVERIFY(farbText(angepasst(40, farbeB)) != farbText(farbeB));
+    // The background still copies what it shows.
+    QCOMPARE(kopiert(QStringLiteral("KopierenHintergrund")), start);
+}
+
+void TestVorschau::schriftdialogTasten_data()
+{
+    QTest::addColumn<bool>("imGroessenfeld");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<bool>("bestaetigt");
+
+    QTest::newRow("Return in the size field") << true << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter in the size field") << true << int(Qt::Key_Enter) << true;
+    QTest::newRow("Escape in the size field") << true << int(Qt::Key_Escape) << false;
+    QTest::newRow("Return on the colour choice") << false << int(Qt::Key_Return) << true;
+    QTest::newRow("Escape on the colour choice") << false << int(Qt::Key_Escape) << false;
+}
+
+void TestVorschau::schriftdialogTasten()
+{
+    QFETCH(bool, imGroessenfeld);
+    QFETCH(int, taste);
+    QFETCH(bool, bestaetigt);
+
+    FontColourDialog d;
+    QFont schrift = QApplication::font();
+    schrift.setPointSize(10);
+    d.setCurrentFont(schrift);
+    d.setCurrentColour(Qt::blue);
+
+    bool gelaufen = false;
+    bool nochOffen = false;
+    QTimer::singleShot(0, &d, [&] {
+        gelaufen = true;
+        auto *farben = d.findChild<QComboBox *>(QStringLiteral("Farbe"));
+        farben->setCurrentIndex(farben->findText(QStringLiteral("Rot")));
+        QWidget *ziel = farben;
+        if (imGroessenfeld) {
+            const auto felder = d.findChild<QFontDialog *>()->findChildren<QLineEdit *>();
+            for (QLineEdit *feld : felder) {
+                if (feld->text() == QStringLiteral("10"))
+                    ziel = feld;
+            }
+            QVERIFY(ziel != farben);
+            static_cast<QLineEdit *>(ziel)->selectAll();
+            QTest::keyClicks(ziel, QStringLiteral("20"));
+        }
+        QTest::keyClick(ziel, Qt::Key(taste));
+        nochOffen = d.isVisible();
+        // Ends the loop even when the key did not, so a fault fails instead of hanging.
+        if (nochOffen)
+            d.done(QDialog::Rejected);
+    });
+    const bool ergebnis = d.ask();
+
+    QVERIFY(gelaufen);
+    QVERIFY(!nochOffen);
+    QCOMPARE(ergebnis, bestaetigt);
+    // The embedded part shows again at the next opening.
+    QVERIFY(d.findChild<QFontDialog *>()->isVisibleTo(&d));
+    if (bestaetigt) {
+        QVERIFY(!d.currentFont().italic());
+        QVERIFY(!d.currentFont().bold());
+        QCOMPARE(d.currentColour(), QColor(Qt::red));
+        if (imGroessenfeld)
+            QCOMPARE(d.currentFont().pointSize(), 20);
+    }
 }
 
 QTEST_MAIN(TestVorschau)

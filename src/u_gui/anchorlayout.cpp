@@ -55,9 +55,11 @@ QLayoutItem *AnchorLayout::takeAt(int index)
     return item;
 }
 
-void AnchorLayout::setGeometry(const QRect &rect)
+void AnchorLayout::setGeometry(const QRect &given)
 {
-    QLayout::setGeometry(rect);
+    QLayout::setGeometry(given);
+    // Designed positions count from the container's corner, across its frame.
+    const QRect rect = parentWidget() ? parentWidget()->rect() : given;
     // Items are placed in the order added, so a sibling above is always placed first.
     for (Item &i : m_items) {
         const QRect &d = i.designed;
@@ -69,11 +71,17 @@ void AnchorLayout::setGeometry(const QRect &rect)
             }
         }
         int width = d.width();
+        // The widget's own minimum hint: a fixed size policy would make the
+        // item's minimum its full size hint.
+        const QSize needed =
+            i.item->widget() ? i.item->widget()->minimumSizeHint() : i.item->minimumSize();
+        if (i.growsWithHint)
+            width = std::max(width, needed.width());
         if (i.anchors & Right)
             width = rect.width() - (m_design.width() - d.right() - 1) - d.left();
         int height = d.height();
         if (i.growsWithHint)
-            height = std::max(height, i.item->sizeHint().height());
+            height = std::max(height, needed.height());
         if (i.anchors & Bottom)
             height = rect.bottom() - (m_design.height() - d.bottom() - 1) - top + 1;
         i.placed = QRect(rect.left() + d.left(), top, std::max(width, 0), std::max(height, 0));

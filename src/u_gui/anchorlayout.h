@@ -9,8 +9,8 @@
 // the design size, and keeps them anchored as the container resizes: a child
 // anchored left and right keeps both distances (and so widens), one anchored
 // top and bottom keeps both vertical distances. A child may hang below a
-// sibling instead of the container's top; a child that grows with its size
-// hint (a text field whose font gets larger) then pushes the ones below it.
+// sibling instead of the container's top; a child that sizes itself (a text
+// field whose font gets larger) then pushes the ones below it.
 class AnchorLayout : public QLayout
 {
     Q_OBJECT
@@ -28,8 +28,8 @@ public:
 
     // `designed` is the geometry in a container of the design size. With
     // `below` (a child added earlier) the top keeps its designed distance to
-    // that sibling's bottom. With `growsWithHint` the height is at least the
-    // child's size hint.
+    // that sibling's bottom. With `growsWithHint` the child sizes itself: its
+    // size is at least its minimum size hint where no anchor fixes it.
     void addAnchored(QWidget *child, QRect designed, Anchors anchors = {}, QWidget *below = nullptr,
                      bool growsWithHint = false);
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -74,12 +75,24 @@ FontColourDialog::FontColourDialog(QWidget *parent) : QDialog(parent)
 
 QFont FontColourDialog::currentFont() const
 {
-    return m_fonts->currentFont();
+    // Weight and slant are set; a style name would outrank later changes of
+    // them (a bold box turned off would leave the face bold).
+    QFont font = m_fonts->currentFont();
+    font.setStyleName(QString());
+    return font;
 }
 
 void FontColourDialog::setCurrentFont(const QFont &font)
 {
-    m_fonts->setCurrentFont(font);
+    // The default face is often an alias ("Sans Serif") that the dialog's
+    // lists do not hold, and a font without a style name makes it pick the
+    // first style it lists (a regular face would open as "Oblique"). Show the
+    // face and style that are really drawn.
+    const QFontInfo drawn(font);
+    QFont shown = font;
+    shown.setFamily(drawn.family());
+    shown.setStyleName(drawn.styleName());
+    m_fonts->setCurrentFont(shown);
 }
 
 QColor FontColourDialog::currentColour() const

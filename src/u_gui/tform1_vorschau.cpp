@@ -165,7 +165,7 @@ void TForm1::baueElementspalte()
     QFont labelSchrift = label6->font();
     labelSchrift.setPixelSize(13);
     label6->setFont(labelSchrift);
-    zeile->addAnchored(label6, QRect(30, 6, 68, 17));
+    zeile->addAnchored(label6, QRect(30, 6, 68, 17), {}, nullptr, true);
     auto *kopierenHintergrund = knopf(QStringLiteral("KopierenHintergrund"), hintergrundPanel,
                                       QStringLiteral("Kopieren"), kopierenHinweis);
     zeile->addAnchored(kopierenHintergrund, QRect(30, 30, 75, 30));
@@ -201,7 +201,7 @@ void TForm1::baueElementspalte()
         z.fett = komponente<QCheckBox>(QStringLiteral("Fett") + n, panel, QStringLiteral("fett"));
         z.fett->setChecked(i == 1);
         z.fett->setToolTip(QStringLiteral("Fett oder schlank, das ist hier die Frage"));
-        reihe->addAnchored(z.fett, QRect(30, 9, 36, 17));
+        reihe->addAnchored(z.fett, QRect(30, 9, 36, 17), {}, nullptr, true);
         z.groesse = komponente<LimitingSpinBox>(QStringLiteral("Groesse") + n, panel);
         z.groesse->setRange(0, 100);
         z.groesse->setValue(i == 1 ? 12 : 10);
