@@ -1,0 +1,344 @@
+#include "anwendung.h"
+#include "helligkeit.h"
+#include "qtfarbe.h"
+#include "shape.h"
+#include "tag.h"
+#include "tform1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// Thousands of random user actions on the real window, seeded and so
+// reproducible; after each one the promises the program makes must still hold.
+// CHROMELA_SEED repeats a run (or is "random"), CHROMELA_ACTIONS sets its length.
+class TestZufallsbenutzung : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void zufaelligeBenutzungHaeltAlleZusagen();
+
+private:
+    template <typename T> T *control(const QString &name) const
+    {
+        return m_form->findChild<T *>(name);
+    }
+    QString pruefeZusagen() const;
+    QString beschreibe(const QWidget *w) const;
+
+    void klickeIrgendwo();
+    void zieheRegler();
+    void drueckeTaste();
+    void tippeText();
+    void waehleSeite();
+    void aendereVariationenzahl();
+    void waehleElement();
+    void rechtsklickHelligkeit();
+
+    int zahl(int bis) { return int(m_zufall.bounded(quint32(bis))); }
+    QWidget *zufaelligesSichtbaresControl();
+
+    std::unique_ptr<TForm1> m_form;
+    QRandomGenerator m_zufall;
+    QString m_letzteAktion;
+};
+
+void TestZufallsbenutzung::initTestCase()
+{
+    anwendungEinrichten();
+}
+
+namespace {
+QStringList elementToggles()
+{
+    QStringList namen{QStringLiteral("Hintergrund")};
+    for (int i = 1; i <= 6; ++i)
+        namen << QStringLiteral("Zeile%1").arg(i);
+    return namen;
+}
+
+// Buttons whose dialogs would wait for an answer; a safety net below closes any
+// that still opens.
+bool oeffnetDialog(const QWidget *w)
+{
+    const QString name = w->objectName();
+    return name == QLatin1String("ColorButton1") || name.startsWith(QLatin1String("Schrift"));
+}
+} // namespace
+
+QString TestZufallsbenutzung::beschreibe(const QWidget *w) const
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
+QWidget *TestZufallsbenutzung::zufaelligesSichtbaresControl()
+{
+    QList<QWidget *> kandidaten;
+    for (QWidget *w : m_form->findChildren<QWidget *>()) {
+        if (w->isVisible() && w->width() > 0 && w->height() > 0 && !oeffnetDialog(w) &&
+            w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
+            kandidaten << w;
+    }
+    return kandidaten.isEmpty() ? nullptr : kandidaten[zahl(int(kandidaten.size()))];
+}
+
+void TestZufallsbenutzung::klickeIrgendwo()
+{
+    QWidget *w = zufaelligesSichtbaresControl();
+    if (!w)
+        return;
+    const Qt::MouseButton tasten[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    const Qt::MouseButton taste = tasten[zahl(3)];
+    const QPoint stelle(zahl(w->width()), zahl(w->height()));
+    m_letzteAktion = QStringLiteral("click %1 at %2,%3 with button %4")
+                         .arg(beschreibe(w))
+                         .arg(stelle.x())
+                         .arg(stelle.y())
+                         .arg(int(taste));
+    QTest::mouseClick(w, taste, {}, stelle);
+}
+
+void TestZufallsbenutzung::zieheRegler()
+{
+    const QStringList namen{"Regler_Rot", "Regler_Gruen", "Regler_Blau",
+                            "Regler_Abdunkeln_Aufhellen"};
+    auto *regler = control<QSlider>(namen[zahl(int(namen.size()))]);
+    if (!regler->isVisible())
+        return;
+    const int y = regler->height() / 2;
+    const int von = zahl(regler->width());
+    m_letzteAktion = QStringLiteral("drag %1 from %2").arg(regler->objectName()).arg(von);
+    QTest::mousePress(regler, Qt::LeftButton, {}, QPoint(von, y));
+    for (int schritt = 0; schritt < 5; ++schritt)
+        QTest::mouseMove(regler, QPoint(zahl(regler->width()), y));
+    QTest::mouseRelease(regler, Qt::LeftButton, {}, QPoint(zahl(regler->width()), y));
+}
+
+void TestZufallsbenutzung::drueckeTaste()
+{
+    QWidget *ziel = QApplication::focusWidget();
+    if (!ziel || !m_form->isAncestorOf(ziel))
+        ziel = zufaelligesSichtbaresControl();
+    if (!ziel)
+        return;
+    const Qt::Key tasten[] = {Qt::Key_Left,      Qt::Key_Right,    Qt::Key_Up,     Qt::Key_Down,
+                              Qt::Key_PageUp,    Qt::Key_PageDown, Qt::Key_Home,   Qt::Key_End,
+                              Qt::Key_Tab,       Qt::Key_Backtab,  Qt::Key_Space,  Qt::Key_Return,
+                              Qt::Key_Backspace, Qt::Key_Delete,   Qt::Key_Escape, Qt::Key_A};
+    Qt::Key taste = tasten[zahl(int(std::size(tasten)))];
+    if (oeffnetDialog(ziel) && (taste == Qt::Key_Space || taste == Qt::Key_Return))
+        taste = Qt::Key_Tab;
+    m_letzteAktion = QStringLiteral("key %1 on %2").arg(int(taste)).arg(beschreibe(ziel));
+    QTest::keyClick(ziel, taste);
+}
+
+void TestZufallsbenutzung::tippeText()
+{
+    static const QStringList bausteine{"F", "ff", "8", "0",  "G", " ",  "-",  "#",     "0x",
+                                       "ä", "ß",  "ﬀ", "１", "😀", "\t", "\n", "C19777"};
+    QStringList stuecke;
+    const int laenge = zahl(9);
+    for (int i = 0; i < laenge; ++i)
+        stuecke << bausteine[zahl(int(bausteine.size()))];
+
+    QWidget *ziel = nullptr;
+    switch (zahl(3)) {
+    case 0:
+        ziel = control<QLineEdit>(QStringLiteral("RGB_Eingabe"));
+        break;
+    case 1:
+        ziel = control<QWidget>(QStringLiteral("Menue%1").arg(1 + zahl(5)));
+        break;
+    default:
+        ziel = control<QWidget>(QStringLiteral("Menue6"));
+        break;
+    }
+    if (!ziel || !ziel->isVisible())
+        return;
+    const QString text = stuecke.join(QString());
+    m_letzteAktion = QStringLiteral("type \"%1\" into %2").arg(text, beschreibe(ziel));
+    auto *feld = qobject_cast<QLineEdit *>(ziel);
+    if (feld && zahl(2) == 0) {
+        feld->setText(text);
+        return;
+    }
+    // One key event per piece: QTest::keyClicks knows only ASCII.
+    for (const QString &stueck : stuecke)
+        QTest::sendKeyEvent(QTest::Click, ziel, Qt::Key_unknown, stueck, Qt::NoModifier);
+}
+
+void TestZufallsbenutzung::waehleSeite()
+{
+    auto *seiten = control<QTabWidget>(QStringLiteral("PageControl1"));
+    const int index = zahl(seiten->count());
+    m_letzteAktion = QStringLiteral("show page %1").arg(index);
+    QTabBar *leiste = seiten->tabBar();
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(index).center());
+}
+
+void TestZufallsbenutzung::aendereVariationenzahl()
+{
+    auto *zahlFeld = control<QSpinBox>(QStringLiteral("Variationenzahl"));
+    const int wert = zahl(6) - 1;
+    m_letzteAktion = QStringLiteral("Variationenzahl := %1").arg(wert);
+    zahlFeld->setValue(wert);
+}
+
+void TestZufallsbenutzung::waehleElement()
+{
+    const QStringList namen = elementToggles();
+    auto *toggle = control<QAbstractButton>(namen[zahl(int(namen.size()))]);
+    m_letzteAktion = QStringLiteral("press %1").arg(toggle->objectName());
+    QTest::mouseClick(toggle, Qt::LeftButton, {},
+                      QPoint(toggle->width() / 2, toggle->height() / 2));
+}
+
+void TestZufallsbenutzung::rechtsklickHelligkeit()
+{
+    auto *regler = control<QSlider>(QStringLiteral("Regler_Abdunkeln_Aufhellen"));
+    const QPoint stelle(zahl(regler->width()), regler->height() / 2);
+    m_letzteAktion = QStringLiteral("right-click the brightness slider");
+    QTest::mouseClick(regler, Qt::RightButton, {}, stelle);
+    QContextMenuEvent menue(QContextMenuEvent::Mouse, stelle, regler->mapToGlobal(stelle));
+    QApplication::sendEvent(regler, &menue);
+}
+
+QString TestZufallsbenutzung::pruefeZusagen() const
+{
+    const Farbwert basis = m_form->Grundfarbe();
+    const int anpassung = m_form->Anpassung();
+    const auto *helligkeit = control<QSlider>(QStringLiteral("Regler_Abdunkeln_Aufhellen"));
+    const int minimum = AbstandSchwarz(basis.rot(), basis.gruen(), basis.blau());
+    const int maximum = AbstandWeiss(basis.rot(), basis.gruen(), basis.blau());
+    if (helligkeit->minimum() != minimum || helligkeit->maximum() != maximum)
+        return QStringLiteral("brightness range %1..%2, expected %3..%4 for %5")
+            .arg(helligkeit->minimum())
+            .arg(helligkeit->maximum())
+            .arg(minimum)
+            .arg(maximum)
+            .arg(farbText(basis));
+
+    const Farbwert erwartet = FarbeAnpassen(anpassung, basis.rot(), basis.gruen(), basis.blau());
+    if (m_form->Mischfarbe() != erwartet)
+        return QStringLiteral("mixing colour %1, expected %2 (base %3, adjustment %4)")
+            .arg(farbText(m_form->Mischfarbe()), farbText(erwartet), farbText(basis))
+            .arg(anpassung);
+
+    const int n = control<QSpinBox>(QStringLiteral("Variationenzahl"))->value();
+    for (const char *reihe : {"Variationen", "Komplementaer"}) {
+        const auto swatches = control<QWidget>(QString::fromLatin1(reihe))
+                                  ->findChildren<Shape *>(Qt::FindDirectChildrenOnly);
+        if (swatches.size() != 2 * n + 1)
+            return QStringLiteral("%1 holds %2 swatches for n = %3")
+                .arg(QLatin1String(reihe))
+                .arg(swatches.size())
+                .arg(n);
+    }
+
+    QStringList gewaehlt;
+    for (const QString &name : elementToggles()) {
+        if (control<QAbstractButton>(name)->isChecked())
+            gewaehlt << name;
+    }
+    if (gewaehlt.size() > 1)
+        return QStringLiteral("several elements selected: %1").arg(gewaehlt.join(u' '));
+    if (gewaehlt.isEmpty())
+        return {};
+
+    // The selected element shows the mixing colour, and what it stores makes
+    // that colour again.
+    Farbwert gezeigt;
+    QObject *basisTraeger = nullptr;
+    QObject *anpassungsTraeger = nullptr;
+    if (gewaehlt.first() == QLatin1String("Hintergrund")) {
+        gezeigt = control<Shape>(QStringLiteral("Hintergrundflaeche"))->fillColour();
+        basisTraeger = control<QObject>(QStringLiteral("Hintergrundflaeche"));
+        anpassungsTraeger = control<QObject>(QStringLiteral("RGBAHintergrund"));
+    } else {
+        const QChar zeile = gewaehlt.first().back();
+        auto *feld = control<QWidget>(QStringLiteral("Menue") + zeile);
+        gezeigt = ausQColor(feld->palette().color(QPalette::Text));
+        basisTraeger = feld;
+        anpassungsTraeger = control<QObject>(QStringLiteral("RGBA") + zeile);
+    }
+    if (gezeigt != m_form->Mischfarbe())
+        return QStringLiteral("%1 shows %2, the mixing colour is %3")
+            .arg(gewaehlt.first(), farbText(gezeigt), farbText(m_form->Mischfarbe()));
+    const Farbwert gespeichert(static_cast<std::uint32_t>(Tag(basisTraeger)));
+    const Farbwert nachgemacht = FarbeAnpassen(Tag(anpassungsTraeger), gespeichert.rot(),
+                                               gespeichert.gruen(), gespeichert.blau());
+    if (nachgemacht != gezeigt)
+        return QStringLiteral("%1 stores %2 adjusted by %3, which is %4, but shows %5")
+            .arg(gewaehlt.first(), farbText(gespeichert))
+            .arg(Tag(anpassungsTraeger))
+            .arg(farbText(nachgemacht), farbText(gezeigt));
+    return {};
+}
+
+void TestZufallsbenutzung::zufaelligeBenutzungHaeltAlleZusagen()
+{
+    // A fixed seed keeps the default run repeatable; CHROMELA_SEED=random
+    // draws a new one.
+    const QByteArray saatText = qgetenv("CHROMELA_SEED");
+    const quint32 saat = saatText.isEmpty()     ? 20261215u
+                         : saatText == "random" ? QRandomGenerator::global()->generate()
+                                                : saatText.toUInt();
+    const int aktionen = qEnvironmentVariableIsSet("CHROMELA_ACTIONS")
+                             ? qEnvironmentVariableIntValue("CHROMELA_ACTIONS")
+                             : 3000;
+    m_zufall.seed(saat);
+    qInfo("seed %u, %d actions (repeat with CHROMELA_SEED=%u)", saat, aktionen, saat);
+
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    const auto widgetsAmAnfang = m_form->findChildren<QWidget *>().size();
+
+    // Should a dialog open after all, it is cancelled instead of waiting.
+    QTimer dialogSchliesser;
+    connect(&dialogSchliesser, &QTimer::timeout, this, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    dialogSchliesser.start(50);
+
+    const std::function<void()> handlungen[] = {
+        [this] { klickeIrgendwo(); }, [this] { klickeIrgendwo(); },
+        [this] { zieheRegler(); },    [this] { drueckeTaste(); },
+        [this] { drueckeTaste(); },   [this] { tippeText(); },
+        [this] { waehleSeite(); },    [this] { aendereVariationenzahl(); },
+        [this] { waehleElement(); },  [this] { rechtsklickHelligkeit(); },
+    };
+    for (int i = 0; i < aktionen; ++i) {
+        handlungen[zahl(int(std::size(handlungen)))]();
+        if (i % 50 == 0)
+            QCoreApplication::processEvents();
+        const QString fehler = pruefeZusagen();
+        if (!fehler.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("seed %1, action %2 (%3): %4")
+                                 .arg(saat)
+                                 .arg(i)
+                                 .arg(m_letzteAktion, fehler)));
+    }
+    // Swatches come and go with the count; everything else stays.
+    const int n = control<QSpinBox>(QStringLiteral("Variationenzahl"))->value();
+    QCOMPARE(m_form->findChildren<QWidget *>().size() - 2 * (2 * n + 1), widgetsAmAnfang - 2 * 3);
+    m_form.reset();
+}
+
+QTEST_MAIN(TestZufallsbenutzung)
+#include "tst_zufallsbenutzung.moc"
