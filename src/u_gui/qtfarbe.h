@@ -2,7 +2,9 @@
 
 #include "farbwert.h"
 
+#include <QClipboard>
 #include <QColor>
+#include <QGuiApplication>
 
 // The one place where a Farbwert meets QColor. Only the three low bytes count,
 // so the default-colour marker converts to black.
@@ -19,4 +21,10 @@ inline Farbwert ausQColor(const QColor &farbe)
 inline QString farbText(Farbwert farbe)
 {
     return QString::fromStdString(farbe.text());
+}
+
+// Puts the colour on the clipboard as RRGGBB, replacing what was there.
+inline void FarbeKopieren(Farbwert farbe)
+{
+    QGuiApplication::clipboard()->setText(farbText(farbe));
 }

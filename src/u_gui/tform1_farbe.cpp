@@ -7,10 +7,8 @@
 #include "silentrangeslider.h"
 
 #include <QBoxLayout>
-#include <QClipboard>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 
 namespace {
 QString kanalTitel(const QString &wort, int position)
@@ -177,7 +175,7 @@ void TForm1::Regler_Abdunkeln_AufhellenContextPopup(const QPoint &, bool &handle
 
 void TForm1::Shape_MischfarbeMouseDown()
 {
-    QGuiApplication::clipboard()->setText(farbText(Mischfarbe()));
+    FarbeKopieren(Mischfarbe());
 }
 
 void TForm1::MischfarbeAendern(QObject *sender)

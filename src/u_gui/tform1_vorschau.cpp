@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,11 +75,6 @@ void setzeGroesse(QWidget *feld, int punkte)
             schrift.setPixelSize(standard.pixelSize());
     }
     feld->setFont(schrift);
-}
-
-void farbeKopieren(Farbwert farbe)
-{
-    QGuiApplication::clipboard()->setText(farbText(farbe));
 }
 
 // A row shows its selection by its caption and the highlight colour.
@@ -362,10 +356,10 @@ void TForm1::SchriftAuswaehlen(QObject *sender)
 
 void TForm1::Kopieren(QObject *sender)
 {
-    farbeKopieren(schriftfarbe(ElementFeld(sender)));
+    FarbeKopieren(schriftfarbe(ElementFeld(sender)));
 }
 
 void TForm1::KopierenHintergrundClick(QObject *)
 {
-    farbeKopieren(Hintergrundflaeche->fillColour());
+    FarbeKopieren(Hintergrundflaeche->fillColour());
 }
