@@ -1,14 +1,316 @@
 #include "anwendung.h"
+#include "qtfarbe.h"
+#include "tform1.h"
 
+#include <QApplication>
+#include <QColorDialog>
+#include <QFile>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+namespace {
+QByteArray dateiInhalt(const QString &pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(pfad));
+    return datei.readAll();
+}
+
+// The tagged lines the executable carries, read from the file without running
+// it: KEY=VALUE after the marker, up to the string's end.
+QMap<QString, QString> versionsinfoDesProgramms()
+{
+    const QByteArray programm = dateiInhalt(QStringLiteral(CHROMELA_PROGRAMM));
+    const QByteArray marke = "CHROMELA-VERSIONSINFO\n";
+    const qsizetype anfang = programm.indexOf(marke);
+    if (anfang < 0)
+        return {};
+    const qsizetype ende = programm.indexOf('\0', anfang);
+    const QString text =
+        QString::fromUtf8(programm.mid(anfang + marke.size(), ende - anfang - marke.size()));
+    QMap<QString, QString> werte;
+    for (const QString &zeile : text.split(u'\n', Qt::SkipEmptyParts))
+        werte.insert(zeile.section(u'=', 0, 0), zeile.section(u'=', 1));
+    return werte;
+}
+
+// KEY=VALUE lines of the [Desktop Entry] group.
+QMap<QString, QString> desktopEintrag()
+{
+    const QString text = QString::fromUtf8(
+        dateiInhalt(QStringLiteral(CHROMELA_QUELLEN "/packaging/de.chromela.Chromela.desktop")));
+    QMap<QString, QString> werte;
+    for (const QString &zeile : text.split(u'\n', Qt::SkipEmptyParts)) {
+        if (zeile.contains(u'=') && !zeile.startsWith(u'#'))
+            werte.insert(zeile.section(u'=', 0, 0), zeile.section(u'=', 1));
+    }
+    return werte;
+}
+
+QString knopfText(QDialog &dialog, const QString &gesucht)
+{
+    for (QPushButton *knopf : dialog.findChildren<QPushButton *>()) {
+        if (knopf->text().remove(u'&') == gesucht)
+            return gesucht;
+    }
+    return QStringLiteral("<no button '%1'>").arg(gesucht);
+}
+} // namespace
 
 class TestPaket : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { anwendungEinrichten(); }
+    void initTestCase();
+    void cleanup();
+
+    void versionImProgramm_data();
+    void versionImProgramm();
+    void anwendungTraegtNamenUndVersion();
+    void desktopEintragPasstZumProgramm();
+    void metainfoNenntDieVersion();
+    void symbolUndSvgZeigenDasGleicheBild();
+
+    void qtDialogeInDerSpracheDesBenutzers_data();
+    void qtDialogeInDerSpracheDesBenutzers();
+    void zweimalEinrichtenStapeltNichts();
+
+    void fensterBeiFaktorZwei();
+
+private:
+    QLocale m_anfangsSprache;
 };
 
-QTEST_MAIN(TestPaket)
+void TestPaket::initTestCase()
+{
+    m_anfangsSprache = QLocale();
+    anwendungEinrichten();
+}
+
+void TestPaket::cleanup()
+{
+    QLocale::setDefault(m_anfangsSprache);
+    anwendungEinrichten();
+}
+
+void TestPaket::versionImProgramm_data()
+{
+    QTest::addColumn<QString>("schluessel");
+    QTest::addColumn<QString>("wert");
+    QTest::newRow("product name") << "ProductName"
+                                  << "Chromela";
+    QTest::newRow("product version") << "ProductVersion"
+                                     << "1.2";
+    QTest::newRow("file version") << "FileVersion"
+                                  << "1.2.3.0";
+    QTest::newRow("file description") << "FileDescription"
+                                      << "Auswählen von Farben, die zusammen passen";
+}
+
+void TestPaket::versionImProgramm()
+{
+    QFETCH(QString, schluessel);
+    QFETCH(QString, wert);
+    const QMap<QString, QString> info = versionsinfoDesProgramms();
+    QVERIFY2(!info.isEmpty(), "no version information in the executable");
+    QCOMPARE(info.value(schluessel), wert);
+}
+
+void TestPaket::anwendungTraegtNamenUndVersion()
+{
+    const QMap<QString, QString> info = versionsinfoDesProgramms();
+    QCOMPARE(QCoreApplication::applicationName(), info.value(QStringLiteral("ProductName")));
+    QCOMPARE(QCoreApplication::applicationVersion(), info.value(QStringLiteral("ProductVersion")));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("de.chromela.Chromela"));
+}
+
+void TestPaket::desktopEintragPasstZumProgramm()
+{
+    const QMap<QString, QString> info = versionsinfoDesProgramms();
+    const QMap<QString, QString> eintrag = desktopEintrag();
+    QCOMPARE(eintrag.value(QStringLiteral("Name")), info.value(QStringLiteral("ProductName")));
+    QCOMPARE(eintrag.value(QStringLiteral("Comment")),
+             info.value(QStringLiteral("FileDescription")));
+    QCOMPARE(eintrag.value(QStringLiteral("Exec")), QStringLiteral("chromela"));
+    QCOMPARE(eintrag.value(QStringLiteral("Icon")), QGuiApplication::desktopFileName());
+    const QStringList kategorien =
+        eintrag.value(QStringLiteral("Categories")).split(u';', Qt::SkipEmptyParts);
+    QVERIFY(kategorien.contains(QStringLiteral("Graphics")));
+    QVERIFY(kategorien.contains(QStringLiteral("Utility")));
+}
+
+void TestPaket::metainfoNenntDieVersion()
+{
+    QXmlStreamReader xml(dateiInhalt(QStringLiteral(CHROMELA_METAINFO)));
+    QStringList versionen;
+    QString zusammenfassung;
+    bool bildschirmfoto = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"release")
+            versionen << xml.attributes().value(QLatin1String("version")).toString();
+        else if (xml.name() == u"summary")
+            zusammenfassung = xml.readElementText();
+        else if (xml.name() == u"image")
+            bildschirmfoto = !xml.readElementText().isEmpty();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    const QMap<QString, QString> info = versionsinfoDesProgramms();
+    QCOMPARE(versionen, QStringList{info.value(QStringLiteral("ProductVersion"))});
+    QCOMPARE(zusammenfassung, info.value(QStringLiteral("FileDescription")));
+    QVERIFY(bildschirmfoto);
+}
+
+void TestPaket::symbolUndSvgZeigenDasGleicheBild()
+{
+    const QImage png(QStringLiteral(CHROMELA_QUELLEN "/resources/chromela.png"));
+    QCOMPARE(png.size(), QSize(48, 48));
+    QVERIFY(png.hasAlphaChannel());
+    QCOMPARE(png.depth(), 32);
+    // The window's icon is the same file, built in.
+    QCOMPARE(QImage(QStringLiteral(":/chromela.png")), png);
+
+    // Every filled rectangle of the SVG shows its colour in the PNG, at its
+    // centre; later rectangles lie on top of earlier ones.
+    QXmlStreamReader svg(dateiInhalt(QStringLiteral(CHROMELA_QUELLEN "/resources/chromela.svg")));
+    QCOMPARE(svg.readNextStartElement(), true);
+    QCOMPARE(svg.name(), u"svg");
+    QCOMPARE(svg.attributes().value(QLatin1String("viewBox")), u"0 0 48 48");
+    QList<std::pair<QRectF, QColor>> flaechen;
+    while (svg.readNextStartElement()) {
+        const QXmlStreamAttributes a = svg.attributes();
+        QVERIFY2(svg.name() == u"rect", "only rectangles are compared");
+        flaechen.append(
+            {QRectF(a.value(QLatin1String("x")).toDouble(), a.value(QLatin1String("y")).toDouble(),
+                    a.value(QLatin1String("width")).toDouble(),
+                    a.value(QLatin1String("height")).toDouble()),
+             QColor(a.value(QLatin1String("fill")).toString())});
+        svg.skipCurrentElement();
+    }
+    QVERIFY(flaechen.size() >= 2);
+    for (qsizetype i = 0; i < flaechen.size(); ++i) {
+        const QPoint mitte = flaechen[i].first.center().toPoint();
+        bool verdeckt = false;
+        for (qsizetype j = i + 1; j < flaechen.size(); ++j)
+            verdeckt = verdeckt || flaechen[j].first.contains(mitte);
+        if (!verdeckt)
+            QCOMPARE(png.pixelColor(mitte), flaechen[i].second);
+    }
+}
+
+void TestPaket::qtDialogeInDerSpracheDesBenutzers_data()
+{
+    QTest::addColumn<QLocale>("sprache");
+    QTest::addColumn<QString>("abbrechen");
+    QTest::addColumn<QString>("rot");
+
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Abbrechen"
+                            << "Rot:";
+    QTest::newRow("German as spoken in Austria")
+        << QLocale(QLocale::German, QLocale::Austria) << "Abbrechen"
+        << "Rot:";
+    QTest::newRow("English: Qt's own texts")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << "Cancel"
+        << "Red:";
+    QTest::newRow("no catalogue: Qt's own texts")
+        << QLocale(QLocale::Swahili, QLocale::Kenya) << "Cancel"
+        << "Red:";
+}
+
+void TestPaket::qtDialogeInDerSpracheDesBenutzers()
+{
+    QFETCH(QLocale, sprache);
+    QFETCH(QString, abbrechen);
+    QFETCH(QString, rot);
+
+    QLocale::setDefault(sprache);
+    anwendungEinrichten();
+
+    QColorDialog farben;
+    farben.setOption(QColorDialog::DontUseNativeDialog);
+    QCOMPARE(knopfText(farben, abbrechen), abbrechen);
+    bool rotGefunden = false;
+    for (QLabel *label : farben.findChildren<QLabel *>())
+        rotGefunden = rotGefunden || label->text().remove(u'&') == rot;
+    QVERIFY2(rotGefunden, qPrintable(rot));
+
+    QFontDialog schriften;
+    schriften.setOption(QFontDialog::DontUseNativeDialog);
+    QCOMPARE(knopfText(schriften, abbrechen), abbrechen);
+}
+
+void TestPaket::zweimalEinrichtenStapeltNichts()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    anwendungEinrichten();
+    anwendungEinrichten();
+    QCOMPARE(qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+
+    // A later English default removes the German texts again.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    anwendungEinrichten();
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+void TestPaket::fensterBeiFaktorZwei()
+{
+    TForm1 form1;
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1));
+    QCOMPARE(form1.devicePixelRatio(), 2.0);
+
+    // The layout is kept in logical pixels: the columns and the mixing group
+    // have their designed sizes.
+    QCOMPARE(form1.size(), QSize(932, 548));
+    const auto breite = [&form1](const char *name) {
+        return qobject_cast<QWidget *>(form1.FindComponent(QString::fromLatin1(name)))->width();
+    };
+    QCOMPARE(breite("Vorschau"), 278);
+    QCOMPARE(breite("Panel3"), 286);
+    QCOMPARE(breite("Panel1"), 932 - 20 - 278 - 5 - 286 - 5);
+    auto *gruppe = qobject_cast<QGroupBox *>(form1.FindComponent(u"GB_Mischfarbe"));
+    QCOMPARE(gruppe->height(), 142);
+
+    // The grab has twice the pixels; the mixing shape's outline is two device
+    // pixels wide on every side, sharp, and its fill begins right inside it.
+    form1.ReglerSetzen(Farbwert::ausKanaelen(0x20, 0x80, 0xC0));
+    auto *shape = qobject_cast<QWidget *>(form1.FindComponent(u"Shape_Mischfarbe"));
+    const QPixmap bild = shape->grab();
+    QCOMPARE(bild.devicePixelRatio(), 2.0);
+    QCOMPARE(bild.size(), shape->size() * 2);
+    const QImage pixel = bild.toImage();
+    const QColor fuellung = alsQColor(form1.Mischfarbe());
+    QCOMPARE(fuellung, QColor(0x20, 0x80, 0xC0));
+    const int rechts = pixel.width() - 1;
+    const int unten = pixel.height() - 1;
+    for (const QPoint p :
+         {QPoint(0, 0), QPoint(1, 1), QPoint(rechts, unten), QPoint(rechts - 1, unten - 1),
+          QPoint(rechts / 2, 1), QPoint(rechts, unten / 2)})
+        QCOMPARE(pixel.pixelColor(p), QColor(Qt::black));
+    for (const QPoint p :
+         {QPoint(2, 2), QPoint(rechts - 2, unten - 2), QPoint(rechts / 2, unten / 2)})
+        QCOMPARE(pixel.pixelColor(p), fuellung);
+}
+
+int main(int argc, char *argv[])
+{
+    // Scale before the application exists, as a desktop at 200 % does.
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestPaket test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_paket.moc"

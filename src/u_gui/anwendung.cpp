@@ -27,6 +27,9 @@ void qtUebersetzungLaden()
 
 void anwendungEinrichten()
 {
+    // The icon lives in this static library; without a reference the linker
+    // leaves its resources out of the program.
+    Q_INIT_RESOURCE(chromela);
     QCoreApplication::setOrganizationName(QString());
     QCoreApplication::setApplicationName(QStringLiteral("Chromela"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2"));

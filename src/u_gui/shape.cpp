@@ -34,12 +34,15 @@ void Shape::setOutlineVisible(bool visible)
 
 void Shape::paintEvent(QPaintEvent *)
 {
+    // The outline as a filled frame one logical pixel wide: a 1-pixel pen
+    // stroke lands half a pixel off and loses the outer device pixel on the
+    // right and bottom when the screen scales.
     QPainter painter(this);
-    painter.fillRect(rect(), alsQColor(m_fill));
     if (m_outline) {
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.fillRect(rect(), Qt::black);
+        painter.fillRect(rect().adjusted(1, 1, -1, -1), alsQColor(m_fill));
+    } else {
+        painter.fillRect(rect(), alsQColor(m_fill));
     }
 }
 
