@@ -1,9 +1,521 @@
+#include "anwendung.h"
+#include "modellgeometrie.h"
+#include "paintbox.h"
+#include "qtfarbe.h"
+#include "tag.h"
+#include "tform1.h"
+
+#include <QTabWidget>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
+
+Q_DECLARE_METATYPE(Farbwert)
+
+char *toString(const Farbwert &farbe)
+{
+    return QTest::toString(QString::fromStdString(farbe.text()));
+}
+
+namespace {
+struct Pixel
+{
+    int x;
+    int y;
+    Farbwert farbe;
+};
+
+std::vector<Pixel> linienPixel(const ModellGeometrie &g, Farbwert von, Farbwert bis)
+{
+    std::vector<Pixel> pixel;
+    verlaufZiehen(g, von, bis, [&](int x, int y, Farbwert f) { pixel.push_back({x, y, f}); });
+    return pixel;
+}
+
+constexpr Farbwert rgb(int r, int g, int b)
+{
+    return Farbwert::ausKanaelen(r, g, b);
+}
+
+Farbwert farbeBei(const QImage &bild, int x, int y)
+{
+    return ausQColor(bild.pixelColor(x, y));
+}
+
+// The main window with the cube page shown and the view at a chosen size.
+struct Fenster
+{
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    PaintBox *modell = form->findChild<PaintBox *>(QStringLiteral("Modell"));
+
+    bool zeigen(QSize groesse)
+    {
+        if (modell == nullptr)
+            return false;
+        form->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(4);
+        modell->setFixedSize(groesse);
+        form->show();
+        return QTest::qWaitForWindowExposed(form.get()) && modell->isVisible();
+    }
+
+    QImage bild() const { return modell->grab().toImage(); }
+};
+
+int zaehle(const QImage &bild, const QRect &bereich, Farbwert farbe, bool gleich)
+{
+    int n = 0;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            n += (farbeBei(bild, x, y) == farbe) == gleich;
+    return n;
+}
+
+// Counts the paints of a widget as they happen.
+class PaintZaehler : public QObject
+{
+public:
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++anzahl;
+        return false;
+    }
+};
+} // namespace
 
 class TestModell : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    // The pure geometry.
+    void geometrie_data();
+    void geometrie();
+    void projektionDerEcken_data();
+    void projektionDerEcken();
+    void projektionRundetAbwaerts();
+    void verlaufFarbenUndOrte_data();
+    void verlaufFarbenUndOrte();
+    void verlaufOhneAusdehnungZeichnetNichts_data();
+    void verlaufOhneAusdehnungZeichnetNichts();
+    void zurueckweichendeKantenSindGenaueDiagonalen();
+    void linienReihenfolge();
+
+    // The view.
+    void aufbau();
+    void eckenImBild_data();
+    void eckenImBild();
+    void hoeherAlsBreitLaesstUntenHintergrund();
+    void kleineFlaecheZeigtNurHintergrundUndMarker_data();
+    void kleineFlaecheZeigtNurHintergrundUndMarker();
+    void schwarzeMischfarbe();
+    void kanteZeigtVerlauf();
+    void markerVerdecktLinien();
+    void vorderkantenLiegenUeberDemMarker();
+    void sofortNeuGezeichnetNurWennSichtbar();
+    void hoheAufloesungBleibtScharf();
 };
+
+void TestModell::initTestCase()
+{
+    anwendungEinrichten();
+}
+
+void TestModell::geometrie_data()
+{
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<int>("x0");
+    QTest::addColumn<int>("y0");
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<int>("e");
+    QTest::addColumn<int>("d");
+    QTest::newRow("332x347") << QSize(332, 347) << 20 << 312 << 292 << 215 << 76;
+    QTest::newRow("wider: centred") << QSize(400, 300) << 70 << 280 << 260 << 192 << 67;
+    QTest::newRow("wider by an odd count") << QSize(401, 300) << 70 << 280 << 260 << 192 << 67;
+    QTest::newRow("taller: at the top") << QSize(300, 400) << 20 << 280 << 260 << 192 << 67;
+    QTest::newRow("square") << QSize(300, 300) << 20 << 280 << 260 << 192 << 67;
+    QTest::newRow("41 wide: side 1") << QSize(41, 200) << 20 << 21 << 1 << 0 << 0;
+    QTest::newRow("42 wide: side 2") << QSize(42, 200) << 20 << 22 << 2 << 1 << 0;
+    QTest::newRow("30 wide: negative side") << QSize(30, 200) << 20 << 10 << -10 << -8 << -3;
+    QTest::newRow("30 high, wide") << QSize(200, 30) << 105 << 10 << -10 << -8 << -3;
+}
+
+void TestModell::geometrie()
+{
+    QFETCH(QSize, groesse);
+    const ModellGeometrie g = modellGeometrie(groesse.width(), groesse.height(), 20);
+    QTEST(g.x0, "x0");
+    QTEST(g.y0, "y0");
+    QTEST(g.seite, "seite");
+    QTEST(g.e, "e");
+    QTEST(g.d, "d");
+    if (g.seite > 0) {
+        QVERIFY(g.e + g.d <= g.seite);
+        // Any odd remainder goes to the right of the square.
+        const int rechts = groesse.width() - (g.x0 + g.seite);
+        QVERIFY(rechts == g.x0 || rechts == g.x0 + 1 || groesse.height() > groesse.width());
+    }
+}
+
+void TestModell::projektionDerEcken_data()
+{
+    QTest::addColumn<Farbwert>("ecke");
+    QTest::addColumn<QPoint>("punkt");
+    QTest::newRow("black") << rgb(0, 0, 0) << QPoint(20, 312);
+    QTest::newRow("red") << rgb(255, 0, 0) << QPoint(235, 312);
+    QTest::newRow("blue") << rgb(0, 0, 255) << QPoint(20, 97);
+    QTest::newRow("green") << rgb(0, 255, 0) << QPoint(96, 236);
+    QTest::newRow("magenta") << rgb(255, 0, 255) << QPoint(235, 97);
+    QTest::newRow("white") << rgb(255, 255, 255) << QPoint(311, 21);
+}
+
+void TestModell::projektionDerEcken()
+{
+    QFETCH(Farbwert, ecke);
+    QFETCH(QPoint, punkt);
+    const ModellPunkt p =
+        rgbProjektion(modellGeometrie(332, 347, 20), ecke.rot(), ecke.gruen(), ecke.blau());
+    QCOMPARE(QPoint(p.x, p.y), punkt);
+}
+
+void TestModell::projektionRundetAbwaerts()
+{
+    // 100 * 215 / 255 = 84.3, 100 * 76 / 255 = 29.8: each term alone.
+    const ModellGeometrie g = modellGeometrie(332, 347, 20);
+    QCOMPARE(rgbProjektion(g, 100, 100, 100), (ModellPunkt{20 + 84 + 29, 312 - 84 - 29}));
+    // A negative edge rounds toward negative infinity, not toward zero.
+    const ModellGeometrie negativ = modellGeometrie(30, 200, 20);
+    QCOMPARE(rgbProjektion(negativ, 1, 0, 1), (ModellPunkt{20 - 1, 10 + 1}));
+}
+
+void TestModell::verlaufFarbenUndOrte_data()
+{
+    QTest::addColumn<Farbwert>("von");
+    QTest::addColumn<Farbwert>("bis");
+    QTest::addColumn<int>("schritt");
+    QTest::addColumn<QPoint>("ort");
+    QTest::addColumn<Farbwert>("farbe");
+    // E = 215, D = 76.
+    QTest::newRow("edge 1, first pixel")
+        << rgb(0, 0, 0) << rgb(255, 0, 0) << 0 << QPoint(20, 312) << rgb(0, 0, 0);
+    QTest::newRow("edge 1, step 1: 255/215 rounds down")
+        << rgb(0, 0, 0) << rgb(255, 0, 0) << 1 << QPoint(21, 312) << rgb(1, 0, 0);
+    QTest::newRow("edge 1, step 100")
+        << rgb(0, 0, 0) << rgb(255, 0, 0) << 100 << QPoint(120, 312) << rgb(118, 0, 0);
+    QTest::newRow("edge 1, last pixel is the end point")
+        << rgb(0, 0, 0) << rgb(255, 0, 0) << 215 << QPoint(235, 312) << rgb(255, 0, 0);
+    QTest::newRow("edge 9 steps up, step 43")
+        << rgb(0, 0, 0) << rgb(0, 0, 255) << 43 << QPoint(20, 269) << rgb(0, 0, 51);
+    QTest::newRow("edge 8 recedes, step 38")
+        << rgb(255, 0, 255) << rgb(255, 255, 255) << 38 << QPoint(273, 59) << rgb(255, 127, 255);
+    QTest::newRow("edge 12 falling channel stays put")
+        << rgb(255, 255, 0) << rgb(255, 255, 255) << 1 << QPoint(311, 235) << rgb(255, 255, 1);
+    // Black to white: dx = dy = 291, a tie that steps along x.
+    QTest::newRow("main diagonal, step 145")
+        << rgb(0, 0, 0) << rgb(255, 255, 255) << 145 << QPoint(165, 167) << rgb(127, 127, 127);
+    QTest::newRow("construction line 13, step 1")
+        << rgb(200, 0, 0) << rgb(200, 255, 0) << 1 << QPoint(189, 311) << rgb(200, 3, 0);
+}
+
+void TestModell::verlaufFarbenUndOrte()
+{
+    QFETCH(Farbwert, von);
+    QFETCH(Farbwert, bis);
+    QFETCH(int, schritt);
+    QFETCH(QPoint, ort);
+    QFETCH(Farbwert, farbe);
+    const auto pixel = linienPixel(modellGeometrie(332, 347, 20), von, bis);
+    QVERIFY(schritt < int(pixel.size()));
+    QCOMPARE(QPoint(pixel[schritt].x, pixel[schritt].y), ort);
+    QCOMPARE(pixel[schritt].farbe, farbe);
+}
+
+void TestModell::verlaufOhneAusdehnungZeichnetNichts_data()
+{
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<Farbwert>("von");
+    QTest::addColumn<Farbwert>("bis");
+    QTest::newRow("one point") << QSize(332, 347) << rgb(0, 0, 0) << rgb(0, 0, 0);
+    QTest::newRow("too close to leave a pixel") << QSize(332, 347) << rgb(0, 0, 0) << rgb(1, 0, 0);
+    QTest::newRow("edge 0 long") << QSize(41, 41) << rgb(0, 0, 0) << rgb(255, 0, 0);
+    QTest::newRow("negative side, along x") << QSize(30, 200) << rgb(0, 0, 0) << rgb(255, 0, 0);
+    QTest::newRow("negative side, along y") << QSize(30, 200) << rgb(0, 0, 0) << rgb(0, 0, 255);
+    QTest::newRow("negative side, receding") << QSize(30, 200) << rgb(0, 0, 0) << rgb(0, 255, 0);
+}
+
+void TestModell::verlaufOhneAusdehnungZeichnetNichts()
+{
+    QFETCH(QSize, groesse);
+    QFETCH(Farbwert, von);
+    QFETCH(Farbwert, bis);
+    QVERIFY(linienPixel(modellGeometrie(groesse.width(), groesse.height(), 20), von, bis).empty());
+}
+
+// With dx = dy = D every step lands on the diagonal exactly. Floating-point
+// quotients such as 13 * (7 / 13) come out a hair below a whole number and
+// would put a kink into the edge.
+void TestModell::zurueckweichendeKantenSindGenaueDiagonalen()
+{
+    for (int seite = 2; seite <= 1100; ++seite) {
+        const ModellGeometrie g = modellGeometrie(seite + 40, seite + 40, 20);
+        const auto pixel = linienPixel(g, rgb(0, 0, 0), rgb(0, 255, 0));
+        QCOMPARE(int(pixel.size()), g.d > 0 ? g.d + 1 : 0);
+        for (int k = 0; k < int(pixel.size()); ++k) {
+            if (pixel[k].x != g.x0 + k || pixel[k].y != g.y0 - k)
+                QFAIL(qPrintable(
+                    QStringLiteral("side %1, step %2 off the diagonal").arg(seite).arg(k)));
+        }
+    }
+}
+
+void TestModell::linienReihenfolge()
+{
+    const Farbwert misch = rgb(10, 20, 30);
+    const Farbwert basis = rgb(40, 50, 60);
+    const auto linien = modellLinien(misch, basis);
+    const auto ist = [&](int nummer, Farbwert von, Farbwert bis) {
+        return linien[nummer - 1].von == von && linien[nummer - 1].bis == bis;
+    };
+    QVERIFY(ist(1, rgb(0, 0, 0), rgb(255, 0, 0)));
+    QVERIFY(ist(8, rgb(255, 0, 255), rgb(255, 255, 255)));
+    QVERIFY(ist(12, rgb(255, 255, 0), rgb(255, 255, 255)));
+    QVERIFY(ist(13, rgb(10, 0, 0), rgb(10, 20, 0)));
+    QVERIFY(ist(14, rgb(0, 20, 0), rgb(10, 20, 0)));
+    QVERIFY(ist(15, rgb(10, 20, 0), misch));
+    QVERIFY(ist(16, rgb(0, 0, 0), basis));
+    QVERIFY(ist(17, basis, rgb(255, 255, 255)));
+    QCOMPARE(ModellLinienUnterMarker, 17);
+    QVERIFY(ist(18, rgb(0, 0, 255), rgb(255, 0, 255)));
+    QVERIFY(ist(19, rgb(255, 0, 255), rgb(255, 255, 255)));
+    QVERIFY(ist(20, rgb(255, 0, 0), rgb(255, 0, 255)));
+    // Every line runs toward larger channels, so the stepping reaches its end.
+    for (const ModellLinie &l : linien)
+        QVERIFY(l.von.rot() <= l.bis.rot() && l.von.gruen() <= l.bis.gruen() &&
+                l.von.blau() <= l.bis.blau());
+}
+
+void TestModell::aufbau()
+{
+    Fenster f;
+    QVERIFY(f.modell);
+    QCOMPARE(Tag(f.modell), 20);
+    QCOMPARE(f.modell->colour(), Farben::Silber);
+    QCOMPARE(f.modell->parentWidget()->objectName(), QStringLiteral("TabSheet5"));
+    QCOMPARE(f.form->FindComponent(u"modell"), f.modell);
+    QVERIFY(f.modell->toolTip().isEmpty());
+    // It fills its page.
+    f.form->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(4);
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QCOMPARE(f.modell->geometry(), f.modell->parentWidget()->rect());
+}
+
+void TestModell::eckenImBild_data()
+{
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<QPoint>("ort");
+    QTest::addColumn<Farbwert>("farbe");
+    const QSize a(332, 347);
+    QTest::newRow("black") << a << QPoint(20, 312) << rgb(0, 0, 0);
+    QTest::newRow("red") << a << QPoint(235, 312) << rgb(255, 0, 0);
+    QTest::newRow("blue") << a << QPoint(20, 97) << rgb(0, 0, 255);
+    QTest::newRow("green") << a << QPoint(96, 236) << rgb(0, 255, 0);
+    QTest::newRow("magenta") << a << QPoint(235, 97) << rgb(255, 0, 255);
+    QTest::newRow("white") << a << QPoint(311, 21) << rgb(255, 255, 255);
+    QTest::newRow("left of the black corner") << a << QPoint(19, 312) << Farben::Silber;
+    QTest::newRow("below the black corner") << a << QPoint(20, 313) << Farben::Silber;
+    QTest::newRow("above white") << a << QPoint(311, 20) << Farben::Silber;
+    QTest::newRow("inside the front face") << a << QPoint(120, 200) << Farben::Silber;
+    const QSize b(400, 300);
+    QTest::newRow("wide: black") << b << QPoint(70, 280) << rgb(0, 0, 0);
+    QTest::newRow("wide: white") << b << QPoint(329, 21) << rgb(255, 255, 255);
+    QTest::newRow("wide: left of black") << b << QPoint(69, 280) << Farben::Silber;
+    const QSize c(401, 300);
+    QTest::newRow("odd: black stays left") << c << QPoint(70, 280) << rgb(0, 0, 0);
+    QTest::newRow("odd: white") << c << QPoint(329, 21) << rgb(255, 255, 255);
+}
+
+void TestModell::eckenImBild()
+{
+    QFETCH(QSize, groesse);
+    QFETCH(QPoint, ort);
+    Fenster f;
+    QVERIFY(f.zeigen(groesse));
+    // A mixing colour whose marker and lines keep away from the corners.
+    f.form->FarbeMitAnpassungSetzen(rgb(150, 130, 110), 0);
+    const QImage bild = f.bild();
+    QCOMPARE(bild.size(), groesse);
+    QTEST(farbeBei(bild, ort.x(), ort.y()), "farbe");
+    QCOMPARE(farbeBei(bild, 0, 0), Farben::Silber);
+    QCOMPARE(farbeBei(bild, groesse.width() - 1, groesse.height() - 1), Farben::Silber);
+}
+
+void TestModell::hoeherAlsBreitLaesstUntenHintergrund()
+{
+    Fenster f;
+    QVERIFY(f.zeigen(QSize(300, 400)));
+    f.form->FarbeMitAnpassungSetzen(rgb(0, 0, 0), 0); // the marker at the black corner
+    const QImage bild = f.bild();
+    QCOMPARE(farbeBei(bild, 20, 280), rgb(0, 0, 0));
+    QCOMPARE(farbeBei(bild, 20 + 192 + 67, 280 - 192 - 67), rgb(255, 255, 255));
+    // Below the marker's lowest pixel there is only background.
+    QCOMPARE(zaehle(bild, QRect(0, 287, 300, 113), Farben::Silber, false), 0);
+    QVERIFY(zaehle(bild, QRect(0, 280, 300, 7), Farben::Silber, false) > 0);
+}
+
+void TestModell::kleineFlaecheZeigtNurHintergrundUndMarker_data()
+{
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<QPoint>("marker");
+    QTest::newRow("41 wide") << QSize(41, 200) << QPoint(20, 21);
+    QTest::newRow("41 high") << QSize(200, 41) << QPoint(99, 21);
+    QTest::newRow("30 wide, negative side") << QSize(30, 200) << QPoint(20 - 4, 10 + 4);
+}
+
+void TestModell::kleineFlaecheZeigtNurHintergrundUndMarker()
+{
+    QFETCH(QSize, groesse);
+    QFETCH(QPoint, marker);
+    Fenster f;
+    QVERIFY(f.zeigen(groesse));
+    const Farbwert misch = rgb(128, 40, 128);
+    f.form->FarbeMitAnpassungSetzen(misch, 0);
+    const QImage bild = f.bild();
+    QCOMPARE(farbeBei(bild, marker.x(), marker.y()), misch);
+    const QRect alles(QPoint(0, 0), groesse);
+    const int markerPixel = zaehle(bild, alles, misch, true);
+    QVERIFY(markerPixel > 100);
+    QCOMPARE(zaehle(bild, alles, Farben::Silber, false), markerPixel);
+}
+
+void TestModell::schwarzeMischfarbe()
+{
+    Fenster f;
+    QVERIFY(f.zeigen(QSize(332, 347)));
+    f.form->FarbeMitAnpassungSetzen(rgb(0, 0, 0), 0);
+    const QImage bild = f.bild();
+    // The marker covers the black corner out to 6 pixels; edge 1 goes on beyond it.
+    QCOMPARE(farbeBei(bild, 20, 312), rgb(0, 0, 0));
+    QCOMPARE(farbeBei(bild, 26, 312), rgb(0, 0, 0));
+    QCOMPARE(farbeBei(bild, 27, 312), rgb(8, 0, 0));
+    QCOMPARE(farbeBei(bild, 20, 306), rgb(0, 0, 0));
+    QCOMPARE(farbeBei(bild, 20, 305), rgb(0, 0, 8));
+    // The marker spills outside the cube: left of and below the corner.
+    QCOMPARE(farbeBei(bild, 14, 312), rgb(0, 0, 0));
+    QCOMPARE(farbeBei(bild, 13, 312), Farben::Silber);
+    QCOMPARE(farbeBei(bild, 20, 318), rgb(0, 0, 0));
+    QCOMPARE(farbeBei(bild, 20, 319), Farben::Silber);
+}
+
+void TestModell::kanteZeigtVerlauf()
+{
+    Fenster f;
+    QVERIFY(f.zeigen(QSize(332, 347)));
+    // Keeps every construction line away from edges 5 and 9.
+    f.form->FarbeMitAnpassungSetzen(rgb(200, 255, 100), 0);
+    const QImage bild = f.bild();
+    // Edge 5 recedes along the diagonal to the green corner, then nothing.
+    // Line 16 leaves black over its first two steps.
+    for (int k = 3; k <= 76; ++k)
+        QCOMPARE(farbeBei(bild, 20 + k, 312 - k), rgb(0, 255 * k / 76, 0));
+    QCOMPARE(farbeBei(bild, 97, 235), Farben::Silber);
+    // Edge 9 rises from black to blue.
+    for (int k : {1, 43, 107, 214})
+        QCOMPARE(farbeBei(bild, 20, 312 - k), rgb(0, 0, 255 * k / 215));
+}
+
+void TestModell::markerVerdecktLinien()
+{
+    Fenster f;
+    QVERIFY(f.zeigen(QSize(332, 347)));
+    const Farbwert misch = rgb(200, 255, 100);
+    f.form->FarbeMitAnpassungSetzen(misch, 0);
+    const QImage bild = f.bild();
+    // The marker sits where lines 15, 16 and 17 meet: x = 20 + 168 + 76, y = 312 - 84 - 76.
+    const QPoint m(264, 152);
+    QCOMPARE(farbeBei(bild, m.x(), m.y()), misch);
+    // Line 15 rises to the marker; within its radius the marker hides it.
+    QCOMPARE(farbeBei(bild, m.x(), m.y() + 6), misch);
+    QCOMPARE(farbeBei(bild, m.x(), m.y() + 7), rgb(200, 255, 100 * 77 / 84));
+    // A disc 13 pixels across: its widest row and its corners.
+    QCOMPARE(farbeBei(bild, m.x() - 6, m.y()), misch);
+    QCOMPARE(farbeBei(bild, m.x() + 6, m.y()), misch);
+    QCOMPARE(farbeBei(bild, m.x() - 5, m.y() - 5), Farben::Silber);
+    QCOMPARE(farbeBei(bild, m.x() + 5, m.y() - 5), Farben::Silber);
+}
+
+void TestModell::vorderkantenLiegenUeberDemMarker()
+{
+    Fenster f;
+    QVERIFY(f.zeigen(QSize(332, 347)));
+    const Farbwert magenta = rgb(255, 0, 255);
+    f.form->FarbeMitAnpassungSetzen(magenta, 0);
+    const QImage bild = f.bild();
+    // Edge 10 coming up, edge 3 from the left and edge 8 receding, all inside the marker.
+    QCOMPARE(farbeBei(bild, 235, 100), rgb(255, 0, 255 * 212 / 215));
+    QCOMPARE(farbeBei(bild, 232, 97), rgb(255 * 212 / 215, 0, 255));
+    QCOMPARE(farbeBei(bild, 238, 94), rgb(255, 255 * 3 / 76, 255));
+    // Edge 6 and line 17 lie beneath the marker, which hides them; between
+    // the edges only the marker shows.
+    QCOMPARE(farbeBei(bild, 232, 100), magenta);
+    QCOMPARE(farbeBei(bild, 240, 97), magenta);
+}
+
+void TestModell::sofortNeuGezeichnetNurWennSichtbar()
+{
+    Fenster f;
+    QVERIFY(f.zeigen(QSize(332, 347)));
+    PaintZaehler zaehler;
+    f.modell->installEventFilter(&zaehler);
+
+    f.form->FarbeMitAnpassungSetzen(rgb(10, 20, 30), 0);
+    QCOMPARE(zaehler.anzahl, 1);
+    f.form->FarbeMitAnpassungSetzen(rgb(10, 20, 30), 5);
+    QCOMPARE(zaehler.anzahl, 2);
+
+    auto *seiten = f.form->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    seiten->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    zaehler.anzahl = 0;
+    f.form->FarbeMitAnpassungSetzen(rgb(200, 20, 30), 0);
+    QCOMPARE(zaehler.anzahl, 0);
+
+    // Shown again, it is drawn with the colour of the moment.
+    seiten->setCurrentIndex(4);
+    QTRY_VERIFY(zaehler.anzahl > 0);
+    const QImage bild = f.bild();
+    const ModellPunkt m = rgbProjektion(modellGeometrie(332, 347, 20), 200, 20, 30);
+    QCOMPARE(farbeBei(bild, m.x, m.y), rgb(200, 20, 30));
+}
+
+void TestModell::hoheAufloesungBleibtScharf()
+{
+    Fenster f;
+    QVERIFY(f.zeigen(QSize(332, 347)));
+    f.form->FarbeMitAnpassungSetzen(rgb(200, 255, 100), 0);
+    const QImage einfach = f.bild();
+
+    QImage doppelt(664, 694, QImage::Format_RGB32);
+    doppelt.setDevicePixelRatio(2);
+    doppelt.fill(Qt::black);
+    f.modell->render(&doppelt);
+    // Each logical pixel is a 2x2 block of its own colour, at the same place.
+    for (int y = 0; y < 347; ++y) {
+        for (int x = 0; x < 332; ++x) {
+            const Farbwert soll = farbeBei(einfach, x, y);
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    if (farbeBei(doppelt, 2 * x + dx, 2 * y + dy) != soll)
+                        QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
+        }
+    }
+}
 
 QTEST_MAIN(TestModell)
 #include "tst_modell.moc"

@@ -84,6 +84,7 @@ public:
     void VariationWaehlen(QObject *sender);
 
     // ---- Colour cube view (tform1_modell.cpp)
+    void ModellPaint(QObject *sender);
 
 signals:
     // Emitted as the last step each time the mixing colour has been handed on
@@ -171,8 +172,15 @@ private:
 
     // ---- Colour cube view (tform1_modell.cpp)
     void baueModellSeite();
+    // Only while ModellPaint runs: they use the geometry and canvas of that paint.
+    QPoint RGBProjektion(std::uint8_t r, std::uint8_t g, std::uint8_t b) const;
+    void FarbverlaufZiehen(std::uint8_t r1, std::uint8_t g1, std::uint8_t b1, std::uint8_t r2,
+                           std::uint8_t g2, std::uint8_t b2);
 
+    // A PaintBox; declared as a QWidget so that the other parts need not know it.
     QWidget *Modell = nullptr;
+    struct ModellMalen;
+    ModellMalen *m_modellMalen = nullptr;
 
     ComponentRegistry m_komponenten;
 };

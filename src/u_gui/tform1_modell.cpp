@@ -1,7 +1,123 @@
 // TForm1: the colour cube view.
 #include "tform1.h"
 
+#include "modellgeometrie.h"
+#include "paintbox.h"
+#include "qtfarbe.h"
+#include "tag.h"
+
+#include <QBoxLayout>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+// The paint in progress. Line pixels go into an image of the part of the box
+// that the cube and the marker can touch, which is drawn once at the end:
+// writing single pixels through QPainter costs about twenty times as much, and
+// the pixels on screen are the same.
+struct TForm1::ModellMalen
+{
+    ModellGeometrie geometrie;
+    QImage &bild;
+    QPoint ursprung; // the image's top left corner in the box
+};
+
+namespace {
+constexpr int MarkerRadius = 6;
+
+QPoint alsQPoint(ModellPunkt p)
+{
+    return {p.x, p.y};
+}
+} // namespace
+
 void TForm1::baueModellSeite()
 {
-    Modell = komponente<QWidget>(QStringLiteral("Modell"), TabSheet5);
+    auto *modell = komponente<PaintBox>(QStringLiteral("Modell"), TabSheet5);
+    Modell = modell;
+    setzeTag(modell, 20);
+    modell->setColour(Farben::Silber);
+
+    auto *seite = new QVBoxLayout(TabSheet5);
+    seite->setContentsMargins(0, 0, 0, 0);
+    seite->addWidget(modell);
+
+    modell->setPaintHandler([this](QObject *sender) { ModellPaint(sender); });
+}
+
+void TForm1::ModellPaint(QObject *)
+{
+    auto *modell = static_cast<PaintBox *>(Modell);
+    QPainter *canvas = modell->canvas();
+    if (canvas == nullptr)
+        return;
+
+    const QColor hintergrund = alsQColor(modell->colour());
+    canvas->fillRect(modell->rect(), hintergrund);
+
+    const ModellGeometrie geometrie =
+        modellGeometrie(modell->width(), modell->height(), Tag(modell));
+    const Farbwert mischfarbe = Mischfarbe();
+    const QPoint marker = alsQPoint(
+        rgbProjektion(geometrie, mischfarbe.rot(), mischfarbe.gruen(), mischfarbe.blau()));
+    const QRect markerRechteck(marker - QPoint(MarkerRadius, MarkerRadius),
+                               QSize(2 * MarkerRadius, 2 * MarkerRadius));
+    // Black and white are the extreme corners; all lines lie between them.
+    const QPoint schwarz = alsQPoint(rgbProjektion(geometrie, 0, 0, 0));
+    const QPoint weiss = alsQPoint(rgbProjektion(geometrie, 255, 255, 255));
+    const QRect wuerfel(QPoint(std::min(schwarz.x(), weiss.x()), std::min(schwarz.y(), weiss.y())),
+                        QPoint(std::max(schwarz.x(), weiss.x()), std::max(schwarz.y(), weiss.y())));
+    // The marker's outline reaches one pixel past its rectangle on the right
+    // and at the bottom.
+    const QRect bereich = (wuerfel | markerRechteck.adjusted(0, 0, 1, 1)) & modell->rect();
+    if (bereich.isEmpty())
+        return;
+
+    QImage bild(bereich.size(), QImage::Format_RGB32);
+    bild.fill(hintergrund);
+    ModellMalen malen{geometrie, bild, bereich.topLeft()};
+    m_modellMalen = &malen;
+
+    const auto linien = modellLinien(mischfarbe, Grundfarbe());
+    const auto ziehen = [this](const ModellLinie &linie) {
+        FarbverlaufZiehen(linie.von.rot(), linie.von.gruen(), linie.von.blau(), linie.bis.rot(),
+                          linie.bis.gruen(), linie.bis.blau());
+    };
+    for (int i = 0; i < ModellLinienUnterMarker; ++i)
+        ziehen(linien[i]);
+    {
+        QPainter stift(&bild);
+        const QColor farbe = alsQColor(mischfarbe);
+        stift.setBrush(farbe);
+        stift.setPen(farbe);
+        stift.drawEllipse(markerRechteck.translated(-malen.ursprung));
+    }
+    for (int i = ModellLinienUnterMarker; i < ModellLinienAnzahl; ++i)
+        ziehen(linien[i]);
+
+    m_modellMalen = nullptr;
+    // Unsmoothed: above a device pixel ratio of 1 each pixel becomes a sharp block.
+    canvas->drawImage(bereich.topLeft(), bild);
+}
+
+QPoint TForm1::RGBProjektion(std::uint8_t r, std::uint8_t g, std::uint8_t b) const
+{
+    return alsQPoint(rgbProjektion(m_modellMalen->geometrie, r, g, b));
+}
+
+void TForm1::FarbverlaufZiehen(std::uint8_t r1, std::uint8_t g1, std::uint8_t b1, std::uint8_t r2,
+                               std::uint8_t g2, std::uint8_t b2)
+{
+    QImage &bild = m_modellMalen->bild;
+    const QPoint ursprung = m_modellMalen->ursprung;
+    verlaufZiehen(m_modellMalen->geometrie, Farbwert::ausKanaelen(r1, g1, b1),
+                  Farbwert::ausKanaelen(r2, g2, b2), [&](int x, int y, Farbwert farbe) {
+                      x -= ursprung.x();
+                      y -= ursprung.y();
+                      if (x < 0 || y < 0 || x >= bild.width() || y >= bild.height())
+                          return;
+                      reinterpret_cast<QRgb *>(bild.scanLine(y))[x] =
+                          qRgb(farbe.rot(), farbe.gruen(), farbe.blau());
+                  });
 }
