@@ -19,7 +19,7 @@
 struct TForm1::ModellMalen
 {
     ModellGeometrie geometrie;
-    QImage &bild;
+    QImage bild;
     QPoint ursprung; // the image's top left corner in the box
 };
 
@@ -56,28 +56,27 @@ void TForm1::ModellPaint(QObject *)
     const QColor hintergrund = alsQColor(modell->colour());
     canvas->fillRect(modell->rect(), hintergrund);
 
-    const ModellGeometrie geometrie =
-        modellGeometrie(modell->width(), modell->height(), Tag(modell));
+    ModellMalen malen{modellGeometrie(modell->width(), modell->height(), Tag(modell)), {}, {}};
+    m_modellMalen = &malen;
     const Farbwert mischfarbe = Mischfarbe();
-    const QPoint marker = alsQPoint(
-        rgbProjektion(geometrie, mischfarbe.rot(), mischfarbe.gruen(), mischfarbe.blau()));
+    const QPoint marker = RGBProjektion(mischfarbe.rot(), mischfarbe.gruen(), mischfarbe.blau());
     const QRect markerRechteck(marker - QPoint(MarkerRadius, MarkerRadius),
                                QSize(2 * MarkerRadius, 2 * MarkerRadius));
     // Black and white are the extreme corners; all lines lie between them.
-    const QPoint schwarz = alsQPoint(rgbProjektion(geometrie, 0, 0, 0));
-    const QPoint weiss = alsQPoint(rgbProjektion(geometrie, 255, 255, 255));
+    const QPoint schwarz = RGBProjektion(0, 0, 0);
+    const QPoint weiss = RGBProjektion(255, 255, 255);
     const QRect wuerfel(QPoint(std::min(schwarz.x(), weiss.x()), std::min(schwarz.y(), weiss.y())),
                         QPoint(std::max(schwarz.x(), weiss.x()), std::max(schwarz.y(), weiss.y())));
     // The marker's outline reaches one pixel past its rectangle on the right
     // and at the bottom.
     const QRect bereich = (wuerfel | markerRechteck.adjusted(0, 0, 1, 1)) & modell->rect();
-    if (bereich.isEmpty())
+    if (bereich.isEmpty()) {
+        m_modellMalen = nullptr;
         return;
-
-    QImage bild(bereich.size(), QImage::Format_RGB32);
-    bild.fill(hintergrund);
-    ModellMalen malen{geometrie, bild, bereich.topLeft()};
-    m_modellMalen = &malen;
+    }
+    malen.ursprung = bereich.topLeft();
+    malen.bild = QImage(bereich.size(), QImage::Format_RGB32);
+    malen.bild.fill(hintergrund);
 
     const auto linien = modellLinien(mischfarbe, Grundfarbe());
     const auto ziehen = [this](const ModellLinie &linie) {
@@ -87,7 +86,7 @@ void TForm1::ModellPaint(QObject *)
     for (int i = 0; i < ModellLinienUnterMarker; ++i)
         ziehen(linien[i]);
     {
-        QPainter stift(&bild);
+        QPainter stift(&malen.bild);
         const QColor farbe = alsQColor(mischfarbe);
         stift.setBrush(farbe);
         stift.setPen(farbe);
@@ -98,7 +97,7 @@ void TForm1::ModellPaint(QObject *)
 
     m_modellMalen = nullptr;
     // Unsmoothed: above a device pixel ratio of 1 each pixel becomes a sharp block.
-    canvas->drawImage(bereich.topLeft(), bild);
+    canvas->drawImage(malen.ursprung, malen.bild);
 }
 
 QPoint TForm1::RGBProjektion(std::uint8_t r, std::uint8_t g, std::uint8_t b) const
