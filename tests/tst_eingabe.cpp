@@ -344,7 +344,9 @@ void TestEingabe::paletteFarbenUndRaster()
     };
     auto *seite = control<QWidget>("TabSheet2");
     // The designed page size: 20 pixels around and between the swatches.
-    seite->layout()->setGeometry(QRect(0, 0, 332, 347));
+    // The layout measures from the page's own corners.
+    seite->resize(332, 347);
+    seite->layout()->setGeometry(seite->rect());
     int hoeheSumme = 0;
     for (int i = 0; i < 24; ++i) {
         const QString name = QStringLiteral("Shape%1").arg(i + 1);
@@ -472,7 +474,9 @@ void TestEingabe::eingabeSeiteAufbau()
              QStringLiteral("Die abgedunkelte oder aufgehellte Mischfarbe wird als Grundfarbe "
                             "ohne Abdunklung oder Aufhellung eingestellt"));
 
-    seite->layout()->setGeometry(QRect(0, 0, 332, 347));
+    // The layout measures from the page's own corners.
+    seite->resize(332, 347);
+    seite->layout()->setGeometry(seite->rect());
     QCOMPARE(label->geometry(), QRect(10, 21, 63, 14));
     QCOMPARE(feld->geometry(), QRect(106, 18, 80, 21));
     QCOMPARE(knopf->geometry(), QRect(194, 16, 75, 25));
@@ -480,7 +484,8 @@ void TestEingabe::eingabeSeiteAufbau()
     QCOMPARE(misch->geometry(), QRect(10, 98, 313, 30));
 
     // Anchored left, top and right: only the two wide buttons follow the width.
-    seite->layout()->setGeometry(QRect(0, 0, 432, 300));
+    seite->resize(432, 300);
+    seite->layout()->setGeometry(seite->rect());
     QCOMPARE(zufall->geometry(), QRect(10, 52, 413, 30));
     QCOMPARE(misch->geometry(), QRect(10, 98, 413, 30));
     QCOMPARE(knopf->geometry(), QRect(194, 16, 75, 25));

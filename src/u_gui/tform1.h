@@ -11,6 +11,7 @@
 
 class QFrame;
 class QGroupBox;
+class PaintBox;
 class QTabWidget;
 class SilentRangeSlider;
 
@@ -177,8 +178,7 @@ private:
     void FarbverlaufZiehen(std::uint8_t r1, std::uint8_t g1, std::uint8_t b1, std::uint8_t r2,
                            std::uint8_t g2, std::uint8_t b2);
 
-    // A PaintBox; declared as a QWidget so that the other parts need not know it.
-    QWidget *Modell = nullptr;
+    PaintBox *Modell = nullptr;
     struct ModellMalen;
     ModellMalen *m_modellMalen = nullptr;
 

@@ -3,6 +3,7 @@
 #include "tform1.h"
 
 #include "helligkeit.h"
+#include "paintbox.h"
 #include "qtfarbe.h"
 #include "silentrangeslider.h"
 

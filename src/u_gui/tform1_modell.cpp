@@ -48,7 +48,7 @@ void TForm1::baueModellSeite()
 
 void TForm1::ModellPaint(QObject *)
 {
-    auto *modell = static_cast<PaintBox *>(Modell);
+    PaintBox *modell = Modell;
     QPainter *canvas = modell->canvas();
     if (canvas == nullptr)
         return;
