@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "modellgeometrie.h"
 #include "qtfarbe.h"
 #include "tform1.h"
 
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
 #include <QXmlStreamReader>
@@ -85,6 +87,7 @@ private slots:
     void zweimalEinrichtenStapeltNichts();
 
     void fensterBeiFaktorZwei();
+    void wuerfelBeiFaktorZwei();
 
 private:
     QLocale m_anfangsSprache;
@@ -300,6 +303,36 @@ void TestPaket::fensterBeiFaktorZwei()
     for (const QPoint p :
          {QPoint(2, 2), QPoint(rechts - 2, unten - 2), QPoint(rechts / 2, unten / 2)})
         QCOMPARE(pixel.pixelColor(p), fuellung);
+}
+
+void TestPaket::wuerfelBeiFaktorZwei()
+{
+    TForm1 form1;
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1));
+    qobject_cast<QTabWidget *>(form1.FindComponent(u"PageControl1"))->setCurrentIndex(4);
+    auto *modell = qobject_cast<QWidget *>(form1.FindComponent(u"Modell"));
+    QVERIFY(modell->isVisible());
+
+    // Each logical pixel of the drawing covers its 2 x 2 device pixels whole:
+    // the corners sit where the geometry puts them, in one colour, unblurred.
+    const QImage bild = modell->grab().toImage();
+    QCOMPARE(bild.size(), modell->size() * 2);
+    const ModellGeometrie g = modellGeometrie(modell->width(), modell->height(), 20);
+    QVERIFY(g.seite > 0);
+    const struct
+    {
+        ModellPunkt ort;
+        QColor farbe;
+    } punkte[] = {
+        {rgbProjektion(g, 0, 0, 0), Qt::black},
+        {rgbProjektion(g, 255, 255, 255), Qt::white},
+        {ModellPunkt{0, 0}, QColor(192, 192, 192)},
+    };
+    for (const auto &p : punkte) {
+        for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+            QCOMPARE(bild.pixelColor(2 * p.ort.x + d.x(), 2 * p.ort.y + d.y()), p.farbe);
+    }
 }
 
 int main(int argc, char *argv[])
