@@ -340,7 +340,6 @@ int main(int argc, char *argv[])
     // Scale before the application exists, as a desktop at 200 % does.
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
     TestPaket test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
