@@ -154,15 +154,16 @@ void TestBarrierefreiheit::namenFolgenDenBeschriftungen()
     QTest::keyClick(rot, Qt::Key_Right);
     QCOMPARE(accText(rot, QAccessible::Name), QStringLiteral(" Rot 13 "));
 
-    // The selection toggles' captions move with the selection.
+    // The selection toggles show only "X" or a blank: their names say which
+    // element they select, and their state says whether it is selected.
     auto *hintergrund = control<QAbstractButton>(QStringLiteral("Hintergrund"));
     auto *zeile2 = control<QAbstractButton>(QStringLiteral("Zeile2"));
-    QCOMPARE(accText(hintergrund, QAccessible::Name), QStringLiteral("X"));
+    QCOMPARE(accText(hintergrund, QAccessible::Name), QStringLiteral("Hintergrund"));
+    QCOMPARE(accText(zeile2, QAccessible::Name), QStringLiteral("Zeile 2"));
     QTest::mouseClick(zeile2, Qt::LeftButton);
     QVERIFY(zeile2->isChecked());
-    QCOMPARE(accText(zeile2, QAccessible::Name), zeile2->text());
-    QCOMPARE(accText(zeile2, QAccessible::Name), QStringLiteral("X"));
-    QCOMPARE(accText(hintergrund, QAccessible::Name), hintergrund->text());
+    QCOMPARE(zeile2->text(), QStringLiteral("X"));
+    QCOMPARE(accText(zeile2, QAccessible::Name), QStringLiteral("Zeile 2"));
     QVERIFY(QAccessible::queryAccessibleInterface(zeile2)->state().checked);
     QVERIFY(!QAccessible::queryAccessibleInterface(hintergrund)->state().checked);
 }

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -107,6 +108,15 @@ void TestTForm1::seitenUndStartseite()
         QCOMPARE(seiten->tabToolTip(i), hinweise[i]);
     }
     QCOMPARE(seiten->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
+
+    // At the designed size every tab shows; none hides behind scroll arrows.
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTabBar *leiste = seiten->tabBar();
+    QVERIFY2(leiste->tabRect(4).right() < leiste->width(),
+             qPrintable(QStringLiteral("last tab ends at %1 of %2")
+                            .arg(leiste->tabRect(4).right())
+                            .arg(leiste->width())));
 }
 
 void TestTForm1::startfarbeIstZufaelligOhne255()

@@ -3,10 +3,14 @@
 
 #include "barrierefreiheit.h"
 #include "columnsplitter.h"
+#include "compacttabstyle.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
 #include <QIcon>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <chrono>
@@ -66,6 +70,9 @@ void TForm1::baueRahmen()
     rechts->setSpacing(0);
     PageControl1 = komponente<QTabWidget>(QStringLiteral("PageControl1"), Panel1);
     rechts->addWidget(PageControl1, 1);
+    auto *tabStil = new CompactTabStyle(QApplication::style()->name());
+    tabStil->setParent(PageControl1);
+    PageControl1->tabBar()->setStyle(tabStil);
     struct Seite
     {
         QWidget *&seite;
