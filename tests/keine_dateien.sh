@@ -32,11 +32,12 @@ check_log() {
     fi
 }
 
+# LeakSanitizer cannot run under ptrace; the sanitized test pass checks leaks.
 run_traced() {
     local name=$1
     shift
     env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
-        QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
+        QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
         strace -f -qq -e trace=file,network -o "$work/$name.log" "$@"
 }
 
