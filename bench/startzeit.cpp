@@ -77,7 +77,10 @@ int main(int argc, char **argv)
         waitpid(pid, nullptr, 0);
     }
     XCloseDisplay(display);
-    std::printf("%s: start to mapped window %.1f ms (median of %d), VmHWM %ld KiB\n", argv[2],
-                median(zeiten), laeufe, median(speicher));
+    std::string befehl = argv[2];
+    for (int i = 3; i < argc; ++i)
+        befehl += std::string(" ") + argv[i];
+    std::printf("%s: start to mapped window %.1f ms (median of %d), VmHWM %ld KiB\n",
+                befehl.c_str(), median(zeiten), laeufe, median(speicher));
     return 0;
 }

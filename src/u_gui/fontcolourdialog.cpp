@@ -25,18 +25,6 @@ FontColourDialog::FontColourDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Schriftart"));
 
-    m_fonts = new QFontDialog(this);
-    m_fonts->setWindowFlags(Qt::Widget);
-    m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    // Escape, or Return in the family list, ends the embedded dialog only:
-    // bring it back and end ours the same way.
-    connect(m_fonts, &QDialog::finished, this, [this](int result) {
-        m_fonts->setVisible(true);
-        done(result);
-    });
-    // Return in its fields would be swallowed, having no default button there.
-    m_fonts->installEventFilter(this);
-
     m_colours = new QComboBox(this);
     m_colours->setObjectName(QStringLiteral("Farbe"));
     struct Benannt
@@ -67,17 +55,38 @@ FontColourDialog::FontColourDialog(QWidget *parent) : QDialog(parent)
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_fonts);
-    layout->addLayout(farbzeile);
-    layout->addWidget(m_buttons);
+    m_layout = new QVBoxLayout(this);
+    m_layout->addLayout(farbzeile);
+    m_layout->addWidget(m_buttons);
+}
+
+QFontDialog *FontColourDialog::fonts() const
+{
+    if (m_fonts)
+        return m_fonts;
+    // Built on first use: it loads the whole font database, which would
+    // otherwise cost every start of the program about 15 ms.
+    auto *self = const_cast<FontColourDialog *>(this);
+    m_fonts = new QFontDialog(self);
+    m_fonts->setWindowFlags(Qt::Widget);
+    m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    // Escape, or Return in the family list, ends the embedded dialog only:
+    // bring it back and end ours the same way.
+    connect(m_fonts, &QDialog::finished, self, [self](int result) {
+        self->m_fonts->setVisible(true);
+        self->done(result);
+    });
+    // Return in its fields would be swallowed, having no default button there.
+    m_fonts->installEventFilter(self);
+    m_layout->insertWidget(0, m_fonts);
+    return m_fonts;
 }
 
 QFont FontColourDialog::currentFont() const
 {
     // Weight and slant are set; a style name would outrank later changes of
     // them (a bold box turned off would leave the face bold).
-    QFont font = m_fonts->currentFont();
+    QFont font = fonts()->currentFont();
     font.setStyleName(QString());
     return font;
 }
@@ -92,7 +101,7 @@ void FontColourDialog::setCurrentFont(const QFont &font)
     QFont shown = font;
     shown.setFamily(drawn.family());
     shown.setStyleName(drawn.styleName());
-    m_fonts->setCurrentFont(shown);
+    fonts()->setCurrentFont(shown);
 }
 
 QColor FontColourDialog::currentColour() const
@@ -115,6 +124,7 @@ void FontColourDialog::setCurrentColour(const QColor &colour)
 
 bool FontColourDialog::ask()
 {
+    fonts();
     if (m_answer)
         return m_answer(*this);
     return exec() == QDialog::Accepted;

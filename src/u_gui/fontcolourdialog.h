@@ -9,6 +9,7 @@
 class QComboBox;
 class QDialogButtonBox;
 class QFontDialog;
+class QVBoxLayout;
 
 // A modal font dialog that also returns a text colour (QFontDialog has none).
 // Qt's font dialog is embedded without its buttons beside a colour choice and
@@ -39,7 +40,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QFontDialog *m_fonts = nullptr;
+    QFontDialog *fonts() const;
+
+    mutable QFontDialog *m_fonts = nullptr;
+    QVBoxLayout *m_layout = nullptr;
     QComboBox *m_colours = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
     Answer m_answer;
