@@ -6,12 +6,22 @@
 
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <random>
 
+class ColorButton;
+class FontColourDialog;
+class LimitingSpinBox;
+class PaintBox;
+class QAbstractButton;
+class QCheckBox;
 class QFrame;
 class QGroupBox;
-class PaintBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
 class QTabWidget;
 class SilentRangeSlider;
 
@@ -149,25 +159,36 @@ private:
     void AnfangsschriftenSetzen();
 
     Shape *Hintergrundflaeche = nullptr;
-    class QAbstractButton *Hintergrund = nullptr;
+    QAbstractButton *Hintergrund = nullptr;
+    // The controls of text rows 1 to 6 that the window itself walks through
+    // (the shared row handlers find theirs by name from the sender).
+    struct Textzeile
+    {
+        QAbstractButton *auswahl = nullptr; // Zeile<i>
+        QWidget *feld = nullptr;            // Menue<i>
+        QWidget *rgba = nullptr;            // RGBA<i>
+        QSpinBox *groesse = nullptr;        // Groesse<i>
+        QCheckBox *fett = nullptr;          // Fett<i>
+    };
+    std::array<Textzeile, 6> m_textzeilen;
     QWidget *RGBAHintergrund = nullptr;
-    class FontColourDialog *FontDialog1 = nullptr;
+    FontColourDialog *FontDialog1 = nullptr;
 
     // ---- Palette and input pages (tform1_eingabe.cpp)
     void baueFarbenSeite();
     void baueEingabeSeite();
 
-    class QLabel *Label7 = nullptr;
-    class QLineEdit *RGB_Eingabe = nullptr;
-    class ColorButton *ColorButton1 = nullptr;
-    class QPushButton *Zufallsfarbe = nullptr;
-    class QPushButton *RGBA_to_RGB = nullptr;
+    QLabel *Label7 = nullptr;
+    QLineEdit *RGB_Eingabe = nullptr;
+    ColorButton *ColorButton1 = nullptr;
+    QPushButton *Zufallsfarbe = nullptr;
+    QPushButton *RGBA_to_RGB = nullptr;
 
     // ---- Variations page (tform1_variationen.cpp)
     void baueVariationenSeite();
     void VariationsreiheFuellen(QFrame *reihe, int rot, int gruen, int blau);
 
-    class LimitingSpinBox *Variationenzahl = nullptr;
+    LimitingSpinBox *Variationenzahl = nullptr;
     QFrame *Variationen = nullptr;
     QFrame *Komplementaer = nullptr;
 

@@ -111,12 +111,14 @@ void TForm1::baueVorschau()
                            true);
         darueber = feld;
         felder.append(feld);
+        m_textzeilen[i].feld = feld;
     }
     auto *menue6 = komponente<QPlainTextEdit>(QStringLiteral("Menue6"), Vorschau);
     menue6->setFrameShape(QFrame::NoFrame);
     menue6->setToolTip(QStringLiteral("Texteingabefeld: Hier kann etwas geschrieben werden!"));
     anker->addAnchored(menue6, QRect(14, 301, 248, 191), AnchorLayout::Right | AnchorLayout::Bottom,
                        darueber);
+    m_textzeilen[5].feld = menue6;
 
     QWidget::setTabOrder(menue6, felder.first());
     for (int i = 1; i < felder.size(); ++i)
@@ -218,6 +220,11 @@ void TForm1::baueElementspalte()
             QWidget::setTabOrder(reihenfolge[k - 1], reihenfolge[k]);
         letzter = z.toggle;
         zeilen.append(z);
+        Textzeile &t = m_textzeilen[i - 1];
+        t.auswahl = z.toggle;
+        t.rgba = z.rgba;
+        t.groesse = z.groesse;
+        t.fett = z.fett;
     }
 
     FontDialog1 = komponente<FontColourDialog>(QStringLiteral("FontDialog1"), this);
@@ -241,13 +248,10 @@ void TForm1::baueElementspalte()
 
 void TForm1::AnfangsschriftenSetzen()
 {
-    for (int i = 1; i <= 6; ++i) {
-        const QString n = QString::number(i);
-        QWidget *feld = m_komponenten.find<QWidget>(QString(QStringLiteral("Menue") + n));
-        setzeGroesse(feld,
-                     m_komponenten.find<QSpinBox>(QString(QStringLiteral("Groesse") + n))->value());
-        if (m_komponenten.find<QCheckBox>(QString(QStringLiteral("Fett") + n))->isChecked())
-            setzeFett(feld, true);
+    for (const Textzeile &t : m_textzeilen) {
+        setzeGroesse(t.feld, t.groesse->value());
+        if (t.fett->isChecked())
+            setzeFett(t.feld, true);
     }
 }
 
@@ -261,21 +265,16 @@ void TForm1::ElementEinfaerben()
         Hintergrundflaeche->setFillColour(m);
         setzeTag(Hintergrundflaeche, static_cast<int>(b.wert()));
         setzeTag(RGBAHintergrund, a);
-        for (int i = 1; i <= 6; ++i)
-            setzeHintergrundfarbe(
-                m_komponenten.find<QWidget>(QString(QStringLiteral("Menue%1").arg(i))), m);
+        for (const Textzeile &t : m_textzeilen)
+            setzeHintergrundfarbe(t.feld, m);
         return;
     }
-    for (int i = 1; i <= 6; ++i) {
-        const QString n = QString::number(i);
-        const auto *toggle =
-            m_komponenten.find<QAbstractButton>(QString(QStringLiteral("Zeile") + n));
-        if (!toggle->isChecked())
+    for (const Textzeile &t : m_textzeilen) {
+        if (!t.auswahl->isChecked())
             continue;
-        QWidget *feld = m_komponenten.find<QWidget>(QString(QStringLiteral("Menue") + n));
-        setzeSchriftfarbe(feld, m);
-        setzeTag(feld, static_cast<int>(b.wert()));
-        setzeTag(m_komponenten.find(QString(QStringLiteral("RGBA") + n)), a);
+        setzeSchriftfarbe(t.feld, m);
+        setzeTag(t.feld, static_cast<int>(b.wert()));
+        setzeTag(t.rgba, a);
         return;
     }
 }
@@ -286,9 +285,13 @@ void TForm1::AuswahlAendern(QObject *sender)
     zeileZeigen(t, false);
     if (!t->isChecked())
         return;
-    QAbstractButton *toggles[7] = {Hintergrund};
-    for (int i = 1; i <= 6; ++i)
-        toggles[i] = m_komponenten.find<QAbstractButton>(QString(QStringLiteral("Zeile%1").arg(i)));
+    QAbstractButton *const toggles[7] = {Hintergrund,
+                                         m_textzeilen[0].auswahl,
+                                         m_textzeilen[1].auswahl,
+                                         m_textzeilen[2].auswahl,
+                                         m_textzeilen[3].auswahl,
+                                         m_textzeilen[4].auswahl,
+                                         m_textzeilen[5].auswahl};
     for (QAbstractButton *andere : toggles) {
         // The one checked until now runs AuswahlAendern nested, and shows unselected.
         if (andere != t)
