@@ -18,6 +18,8 @@ hexadezimalen Eingabe oder dem Farbdialog, dunkelt sie ab oder hellt sie
 auf und zeigt sie auf einer Musterseite, mit Variationen und im RGB-Würfel.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The libraries dpkg-shlibdeps finds do not bring Qt's platform plugins, without
-# which the program cannot open a window; Qt's German dialog texts are optional.
+# which the program cannot open a window; Qt's German dialog texts are optional,
+# and without Qt's Wayland plugin a Wayland desktop runs the window through
+# XWayland.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
