@@ -3,6 +3,8 @@
 #include "tform1.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -161,6 +163,47 @@ void BM_FensterErzeugenUndZeigen(benchmark::State &state)
     }
 }
 
+// The state a long random-use run reached: the free text full of tabs, in
+// 1-point type, beside rows of mixed sizes. Each iteration is a brightness
+// step and a change of the heading's size, with every layout and repaint they
+// cause, at the given width of the preview column.
+void freitextImZustandDesZufallslaufs(benchmark::State &state, int vorschauBreite)
+{
+    Fenster f;
+    QFile datei(QStringLiteral(CHROMELA_QUELLEN "/tests/daten/freitext_zufallslauf.txt"));
+    if (!datei.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("the free text fixture is missing");
+        return;
+    }
+    f.control<QPlainTextEdit>("Menue6")->setPlainText(QString::fromUtf8(datei.readAll()));
+    const int groessen[] = {10, 32, 2, 9, 9, 1};
+    for (int i = 0; i < 6; ++i)
+        f.form->findChild<QSpinBox *>(QStringLiteral("Groesse%1").arg(i + 1))->setValue(groessen[i]);
+    // What dragging the splitter does to the column.
+    f.control<QWidget>("Vorschau")->setFixedWidth(vorschauBreite);
+    f.flush();
+    QSlider *helligkeit = f.control<QSlider>("Regler_Abdunkeln_Aufhellen");
+    QSpinBox *ueberschrift = f.control<QSpinBox>("Groesse1");
+    f.form->ReglerSetzen(Farbwert::ausKanaelen(120, 90, 60));
+    f.flush();
+    int schritt = 0;
+    for (auto _ : state) {
+        ++schritt;
+        helligkeit->setValue(schritt % 2 == 0 ? 0 : -1);
+        ueberschrift->setValue(schritt % 2 == 0 ? 10 : 11);
+        f.flush();
+    }
+}
+
+void BM_FreitextZufallslauf_Vorschau278(benchmark::State &state)
+{
+    freitextImZustandDesZufallslaufs(state, 278);
+}
+void BM_FreitextZufallslauf_Vorschau36(benchmark::State &state)
+{
+    freitextImZustandDesZufallslaufs(state, 36);
+}
+
 // Nothing grows with use: 10,000 slider steps, then the widgets are counted
 // and the peak memory compared.
 void BM_ZehntausendSchritte(benchmark::State &state)
@@ -198,6 +241,8 @@ BENCHMARK(BM_HelligkeitsSchritt_Modell1920x1080);
 BENCHMARK(BM_ModellPaint_332x347);
 BENCHMARK(BM_ModellPaint_1920x1080);
 BENCHMARK(BM_VariationenAktualisieren_n3);
+BENCHMARK(BM_FreitextZufallslauf_Vorschau278);
+BENCHMARK(BM_FreitextZufallslauf_Vorschau36);
 BENCHMARK(BM_FensterErzeugenUndZeigen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZehntausendSchritte)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
@@ -68,6 +69,7 @@ private slots:
     void abbrechenAendertNichts();
     void dialogfarbeWirdGezeigtAberNichtGespeichert();
     void kopierenTexte();
+    void freitextKommtZurRuhe();
 
     void schriftdialogTasten_data();
     void schriftdialogTasten();
@@ -897,6 +899,71 @@ void TestVorschau::schriftdialogTasten()
         if (imGroessenfeld)
             QCOMPARE(d.currentFont().pointSize(), 20);
     }
+}
+
+namespace {
+// Counts how often the scroll bars of one widget appear or disappear.
+class ScrollbarZaehler : public QObject
+{
+public:
+    explicit ScrollbarZaehler(QWidget *feld) : m_feld(feld) { qApp->installEventFilter(this); }
+    int wechsel = 0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) &&
+            qobject_cast<QScrollBar *>(o) && m_feld->isAncestorOf(static_cast<QWidget *>(o)))
+            ++wechsel;
+        return false;
+    }
+
+private:
+    QWidget *m_feld;
+};
+} // namespace
+
+void TestVorschau::freitextKommtZurRuhe()
+{
+    // The state a long random-use run reached (seed 293592405, action 23600):
+    // a free text full of tabs in 1-point type, with the other rows' sizes as
+    // they were then. At its width then, and at every width under about 12
+    // pixels, the field's scroll bars toggled each other without end, every
+    // round posting more layout work than the last.
+    QFile datei(QFINDTESTDATA("daten/freitext_zufallslauf.txt"));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    auto *freitext = control<QPlainTextEdit>(QStringLiteral("Menue6"));
+    freitext->setPlainText(QString::fromUtf8(datei.readAll()));
+    const struct
+    {
+        int groesse;
+        bool fett;
+    } zeilen[] = {{10, true}, {32, false}, {2, true}, {9, false}, {9, true}, {1, false}};
+    for (int i = 0; i < 6; ++i) {
+        control<QSpinBox>(QStringLiteral("Groesse%1").arg(i + 1))->setValue(zeilen[i].groesse);
+        control<QCheckBox>(QStringLiteral("Fett%1").arg(i + 1))->setChecked(zeilen[i].fett);
+    }
+
+    // Every preview width from the narrowest a drag of the splitter reaches to
+    // wider than designed; once a step has settled, nothing may move any more.
+    ScrollbarZaehler zaehler(freitext);
+    QWidget *splitter = widget(QStringLiteral("Splitter1"));
+    const QPoint griff = splitter->mapTo(m_form.get(), QPoint(2, 100));
+    QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(2, 100));
+    for (int versatz = -260; versatz <= 60; ++versatz) {
+        QTest::mouseMove(splitter, splitter->mapFrom(m_form.get(), griff + QPoint(versatz, 0)));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        zaehler.wechsel = 0;
+        QCoreApplication::processEvents();
+        QVERIFY2(zaehler.wechsel == 0,
+                 qPrintable(QStringLiteral("free text %1 px wide: its scroll bars changed %2 times")
+                                .arg(freitext->width())
+                                .arg(zaehler.wechsel)));
+    }
+    QTest::mouseRelease(splitter, Qt::LeftButton, {},
+                        splitter->mapFrom(m_form.get(), griff + QPoint(60, 0)));
+    QCOMPARE(widget(QStringLiteral("Vorschau"))->width(), 278 + 60);
 }
 
 QTEST_MAIN(TestVorschau)

@@ -27,6 +27,9 @@ class TestZufallsbenutzung : public QObject
 {
     Q_OBJECT
 
+public:
+    TestZufallsbenutzung();
+
 private slots:
     void initTestCase();
     void zufaelligeBenutzungHaeltAlleZusagen();
@@ -55,6 +58,26 @@ private:
     QRandomGenerator m_zufall;
     QString m_letzteAktion;
 };
+
+namespace {
+int geplanteAktionen()
+{
+    return qEnvironmentVariableIsSet("CHROMELA_ACTIONS")
+               ? qEnvironmentVariableIntValue("CHROMELA_ACTIONS")
+               : 3000;
+}
+} // namespace
+
+// QtTest stops a test function after five minutes and reads its limit once, as
+// the first one starts: a long run raises it here, before that. 5 ms an action
+// leaves room for a sanitized build on a busy machine.
+TestZufallsbenutzung::TestZufallsbenutzung()
+{
+    if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        return;
+    const qint64 millisekunden = 300'000 + qint64(geplanteAktionen()) * 5;
+    qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(millisekunden));
+}
 
 void TestZufallsbenutzung::initTestCase()
 {
@@ -297,9 +320,7 @@ void TestZufallsbenutzung::zufaelligeBenutzungHaeltAlleZusagen()
     const quint32 saat = saatText.isEmpty()     ? 20261215u
                          : saatText == "random" ? QRandomGenerator::global()->generate()
                                                 : saatText.toUInt();
-    const int aktionen = qEnvironmentVariableIsSet("CHROMELA_ACTIONS")
-                             ? qEnvironmentVariableIntValue("CHROMELA_ACTIONS")
-                             : 3000;
+    const int aktionen = geplanteAktionen();
     m_zufall.seed(saat);
     qInfo("seed %u, %d actions (repeat with CHROMELA_SEED=%u)", saat, aktionen, saat);
 

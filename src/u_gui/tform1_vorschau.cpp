@@ -3,6 +3,7 @@
 
 #include "anchorlayout.h"
 #include "fontcolourdialog.h"
+#include "freitextfeld.h"
 #include "limitingspinbox.h"
 #include "qtfarbe.h"
 #include "tag.h"
@@ -113,7 +114,7 @@ void TForm1::baueVorschau()
         felder.append(feld);
         m_textzeilen[i].feld = feld;
     }
-    auto *menue6 = komponente<QPlainTextEdit>(QStringLiteral("Menue6"), Vorschau);
+    auto *menue6 = komponente<FreitextFeld>(QStringLiteral("Menue6"), Vorschau);
     menue6->setFrameShape(QFrame::NoFrame);
     menue6->setToolTip(QStringLiteral("Texteingabefeld: Hier kann etwas geschrieben werden!"));
     anker->addAnchored(menue6, QRect(14, 301, 248, 191), AnchorLayout::Right | AnchorLayout::Bottom,
