@@ -573,7 +573,7 @@ void TestEingabe::farbdialog()
     // The base colour is changed elsewhere first: the button does not follow it.
     setzeAngepassteGrundfarbe(hex(0x123456), 10);
     QCOMPARE(knopf->colour(), Farben::Schwarz);
-    QSignalSpy geaendert(knopf, &ColorButton::colorChanged);
+    QSignalSpy geaendert(knopf, &ColorButton::colourChanged);
     QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
     knopf->setDialogRunner([&](QColorDialog &dialog) {
         dialog.setCurrentColor(alsQColor(hex(gewaehlt)));

@@ -149,7 +149,7 @@ void TestModell::geometrie_data()
 void TestModell::geometrie()
 {
     QFETCH(QSize, groesse);
-    const ModellGeometrie g = modellGeometrie(groesse.width(), groesse.height(), 20);
+    const ModellGeometrie g = modellGeometrieBerechnen(groesse.width(), groesse.height(), 20);
     QTEST(g.x0, "x0");
     QTEST(g.y0, "y0");
     QTEST(g.seite, "seite");
@@ -180,18 +180,18 @@ void TestModell::projektionDerEcken()
     QFETCH(Farbwert, ecke);
     QFETCH(QPoint, punkt);
     const ModellPunkt p =
-        rgbProjektion(modellGeometrie(332, 347, 20), ecke.rot(), ecke.gruen(), ecke.blau());
+        punktProjizieren(modellGeometrieBerechnen(332, 347, 20), ecke.rot(), ecke.gruen(), ecke.blau());
     QCOMPARE(QPoint(p.x, p.y), punkt);
 }
 
 void TestModell::projektionRundetAbwaerts()
 {
     // 100 * 215 / 255 = 84.3, 100 * 76 / 255 = 29.8: each term alone.
-    const ModellGeometrie g = modellGeometrie(332, 347, 20);
-    QCOMPARE(rgbProjektion(g, 100, 100, 100), (ModellPunkt{20 + 84 + 29, 312 - 84 - 29}));
+    const ModellGeometrie g = modellGeometrieBerechnen(332, 347, 20);
+    QCOMPARE(punktProjizieren(g, 100, 100, 100), (ModellPunkt{20 + 84 + 29, 312 - 84 - 29}));
     // A negative edge rounds toward negative infinity, not toward zero.
-    const ModellGeometrie negativ = modellGeometrie(30, 200, 20);
-    QCOMPARE(rgbProjektion(negativ, 1, 0, 1), (ModellPunkt{20 - 1, 10 + 1}));
+    const ModellGeometrie negativ = modellGeometrieBerechnen(30, 200, 20);
+    QCOMPARE(punktProjizieren(negativ, 1, 0, 1), (ModellPunkt{20 - 1, 10 + 1}));
 }
 
 void TestModell::verlaufFarbenUndOrte_data()
@@ -230,7 +230,7 @@ void TestModell::verlaufFarbenUndOrte()
     QFETCH(int, schritt);
     QFETCH(QPoint, ort);
     QFETCH(Farbwert, farbe);
-    const auto pixel = linienPixel(modellGeometrie(332, 347, 20), von, bis);
+    const auto pixel = linienPixel(modellGeometrieBerechnen(332, 347, 20), von, bis);
     QVERIFY(schritt < int(pixel.size()));
     QCOMPARE(QPoint(pixel[schritt].x, pixel[schritt].y), ort);
     QCOMPARE(pixel[schritt].farbe, farbe);
@@ -254,7 +254,7 @@ void TestModell::verlaufOhneAusdehnungZeichnetNichts()
     QFETCH(QSize, groesse);
     QFETCH(Farbwert, von);
     QFETCH(Farbwert, bis);
-    QVERIFY(linienPixel(modellGeometrie(groesse.width(), groesse.height(), 20), von, bis).empty());
+    QVERIFY(linienPixel(modellGeometrieBerechnen(groesse.width(), groesse.height(), 20), von, bis).empty());
 }
 
 // With dx = dy = D every step lands on the diagonal exactly. Floating-point
@@ -263,7 +263,7 @@ void TestModell::verlaufOhneAusdehnungZeichnetNichts()
 void TestModell::zurueckweichendeKantenSindGenaueDiagonalen()
 {
     for (int seite = 2; seite <= 1100; ++seite) {
-        const ModellGeometrie g = modellGeometrie(seite + 40, seite + 40, 20);
+        const ModellGeometrie g = modellGeometrieBerechnen(seite + 40, seite + 40, 20);
         const auto pixel = linienPixel(g, rgb(0, 0, 0), rgb(0, 255, 0));
         QCOMPARE(int(pixel.size()), g.d > 0 ? g.d + 1 : 0);
         for (int k = 0; k < int(pixel.size()); ++k) {
@@ -490,7 +490,7 @@ void TestModell::sofortNeuGezeichnetNurWennSichtbar()
     seiten->setCurrentIndex(4);
     QTRY_VERIFY(zaehler.anzahl > 0);
     const QImage bild = f.bild();
-    const ModellPunkt m = rgbProjektion(modellGeometrie(332, 347, 20), 200, 20, 30);
+    const ModellPunkt m = punktProjizieren(modellGeometrieBerechnen(332, 347, 20), 200, 20, 30);
     QCOMPARE(farbeBei(bild, m.x, m.y), rgb(200, 20, 30));
 }
 

@@ -318,15 +318,15 @@ void TestPaket::wuerfelBeiFaktorZwei()
     // the corners sit where the geometry puts them, in one colour, unblurred.
     const QImage bild = modell->grab().toImage();
     QCOMPARE(bild.size(), modell->size() * 2);
-    const ModellGeometrie g = modellGeometrie(modell->width(), modell->height(), 20);
+    const ModellGeometrie g = modellGeometrieBerechnen(modell->width(), modell->height(), 20);
     QVERIFY(g.seite > 0);
     const struct
     {
         ModellPunkt ort;
         QColor farbe;
     } punkte[] = {
-        {rgbProjektion(g, 0, 0, 0), Qt::black},
-        {rgbProjektion(g, 255, 255, 255), Qt::white},
+        {punktProjizieren(g, 0, 0, 0), Qt::black},
+        {punktProjizieren(g, 255, 255, 255), Qt::white},
         {ModellPunkt{0, 0}, QColor(192, 192, 192)},
     };
     for (const auto &p : punkte) {

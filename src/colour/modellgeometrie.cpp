@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-ModellGeometrie modellGeometrie(int breite, int hoehe, int rand)
+ModellGeometrie modellGeometrieBerechnen(int breite, int hoehe, int rand)
 {
     int links = rand;
     const int oben = rand;
@@ -27,7 +27,7 @@ ModellGeometrie modellGeometrie(int breite, int hoehe, int rand)
     return g;
 }
 
-ModellPunkt rgbProjektion(const ModellGeometrie &geometrie, int r, int g, int b)
+ModellPunkt punktProjizieren(const ModellGeometrie &geometrie, int r, int g, int b)
 {
     const int gruenSchritt = int(abgerundetTeilen(static_cast<long long>(g) * geometrie.d, 255));
     return {geometrie.x0 + int(abgerundetTeilen(static_cast<long long>(r) * geometrie.e, 255)) +

@@ -28,17 +28,20 @@ struct ModellPunkt
     }
 };
 
+// The empty margin the cube view keeps on every side of its drawing square.
+constexpr int ModellRand = 20;
+
 // The geometry for an area of breite x hoehe pixels with a margin of `rand` on
 // every side. The square keeps the full height and is centred horizontally
 // when the area is wider than tall (an odd remainder goes to the right), and
 // sits at the top otherwise. e = floor(seite / (1 + sqrt(2)/4)) and
 // d = floor(e / (2 sqrt(2))), so the cube fits the square.
-ModellGeometrie modellGeometrie(int breite, int hoehe, int rand);
+ModellGeometrie modellGeometrieBerechnen(int breite, int hoehe, int rand);
 
 // Where the cube point (r, g, b), each 0..255, lands:
 // x = x0 + floor(r e / 255) + floor(g d / 255), y = y0 - floor(b e / 255) - floor(g d / 255),
 // each quotient rounded down (toward negative infinity) on its own.
-ModellPunkt rgbProjektion(const ModellGeometrie &geometrie, int r, int g, int b);
+ModellPunkt punktProjizieren(const ModellGeometrie &geometrie, int r, int g, int b);
 
 // a / b rounded toward negative infinity; b > 0.
 constexpr long long abgerundetTeilen(long long a, long long b)
@@ -58,8 +61,8 @@ constexpr long long abgerundetTeilen(long long a, long long b)
 template <typename Setze>
 void verlaufZiehen(const ModellGeometrie &geometrie, Farbwert von, Farbwert bis, Setze &&setze)
 {
-    const ModellPunkt p1 = rgbProjektion(geometrie, von.rot(), von.gruen(), von.blau());
-    const ModellPunkt p2 = rgbProjektion(geometrie, bis.rot(), bis.gruen(), bis.blau());
+    const ModellPunkt p1 = punktProjizieren(geometrie, von.rot(), von.gruen(), von.blau());
+    const ModellPunkt p2 = punktProjizieren(geometrie, bis.rot(), bis.gruen(), bis.blau());
     const int dx = p2.x - p1.x;
     const int dy = p1.y - p2.y;
     const bool entlangX = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);

@@ -12,7 +12,7 @@ class QColorDialog;
 // pixels inside its face and, when clicked, lets the user pick another one in
 // Qt's colour dialog. The dialog is Qt's own on every desktop, created for the
 // click, preset to the button's colour and opened with its 16 custom colours
-// reset, so nothing defined in one opening reaches the next. colorChanged() is
+// reset, so nothing defined in one opening reaches the next. colourChanged() is
 // emitted only when the user confirms a colour different from the button's;
 // setColour() from the program stays silent. Takes no keyboard focus.
 class ColorButton : public QPushButton
@@ -35,7 +35,7 @@ public:
     static QColor neutralCustomColour();
 
 signals:
-    void colorChanged();
+    void colourChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -56,7 +56,7 @@ void TForm1::ModellPaint(QObject *)
     const QColor hintergrund = alsQColor(modell->colour());
     canvas->fillRect(modell->rect(), hintergrund);
 
-    ModellMalen malen{modellGeometrie(modell->width(), modell->height(), Tag(modell)), {}, {}};
+    ModellMalen malen{modellGeometrieBerechnen(modell->width(), modell->height(), Tag(modell)), {}, {}};
     m_modellMalen = &malen;
     const Farbwert mischfarbe = Mischfarbe();
     const QPoint marker = RGBProjektion(mischfarbe.rot(), mischfarbe.gruen(), mischfarbe.blau());
@@ -102,7 +102,7 @@ void TForm1::ModellPaint(QObject *)
 
 QPoint TForm1::RGBProjektion(std::uint8_t r, std::uint8_t g, std::uint8_t b) const
 {
-    return alsQPoint(rgbProjektion(m_modellMalen->geometrie, r, g, b));
+    return alsQPoint(punktProjizieren(m_modellMalen->geometrie, r, g, b));
 }
 
 void TForm1::FarbverlaufZiehen(std::uint8_t r1, std::uint8_t g1, std::uint8_t b1, std::uint8_t r2,
