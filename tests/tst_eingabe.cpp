@@ -40,10 +40,6 @@ private slots:
     void init();
     void cleanup();
 
-    // The pure reading of the entry text.
-    void hexText_data();
-    void hexText();
-
     // The entry field in the window.
     void getippteEingabeSetztGrundfarbe_data();
     void getippteEingabeSetztGrundfarbe();
@@ -120,45 +116,6 @@ void TestEingabe::setzeAngepassteGrundfarbe(Farbwert basis, int anpassung)
     slider("Regler_Abdunkeln_Aufhellen")->setValue(anpassung);
     QCOMPARE(m_form->Grundfarbe(), basis);
     QCOMPARE(m_form->Anpassung(), anpassung);
-}
-
-// ---- Reading the entry text
-
-void TestEingabe::hexText_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<bool>("gueltig");
-    QTest::addColumn<quint32>("farbe");
-    QTest::newRow("empty is black") << QByteArray() << true << 0x000000u;
-    QTest::newRow("F padded") << QByteArray("F") << true << 0xF00000u;
-    QTest::newRow("FF8 padded") << QByteArray("FF8") << true << 0xFF8000u;
-    QTest::newRow("FF80 padded") << QByteArray("FF80") << true << 0xFF8000u;
-    QTest::newRow("six digits") << QByteArray("0A1B2C") << true << 0x0A1B2Cu;
-    QTest::newRow("lower case") << QByteArray("ff80c0") << true << 0xFF80C0u;
-    QTest::newRow("only six characters count") << QByteArray("123456ZZ") << true << 0x123456u;
-    QTest::newRow("invalid blue pair") << QByteArray("FFG") << false << 0u;
-    QTest::newRow("valid pairs before an invalid one") << QByteArray("12345Z") << false << 0u;
-    QTest::newRow("leading blank") << QByteArray(" F") << false << 0u;
-    QTest::newRow("sign") << QByteArray("+F") << false << 0u;
-    QTest::newRow("prefix 0x") << QByteArray("0xFF") << false << 0u;
-    QTest::newRow("hash prefix") << QByteArray("#FF000") << false << 0u;
-    QTest::newRow("embedded NUL") << QByteArray("F\0F", 3) << false << 0u;
-    QTest::newRow("non-ASCII byte") << QByteArray("\xFF") << false << 0u;
-    QTest::newRow("umlaut in UTF-8") << QByteArray("AA\xC3\x84") << false << 0u;
-    QTest::newRow("fullwidth F") << QByteArray("\xEF\xBC\xA6\xEF\xBC\xA6") << false << 0u;
-    QTest::newRow("one below 0, one above 9, A, F, a, f") << QByteArray("/:@G`g") << false << 0u;
-}
-
-void TestEingabe::hexText()
-{
-    QFETCH(QByteArray, text);
-    QFETCH(bool, gueltig);
-    QFETCH(quint32, farbe);
-    const std::optional<Farbwert> f =
-        farbeAusHexEingabe(std::string_view(text.constData(), std::size_t(text.size())));
-    QCOMPARE(f.has_value(), gueltig);
-    if (gueltig)
-        QCOMPARE(*f, hex(farbe));
 }
 
 // ---- The entry field

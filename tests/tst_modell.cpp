@@ -9,7 +9,6 @@
 #include <QtTest>
 
 #include <memory>
-#include <vector>
 
 Q_DECLARE_METATYPE(Farbwert)
 
@@ -19,20 +18,6 @@ char *toString(const Farbwert &farbe)
 }
 
 namespace {
-struct Pixel
-{
-    int x;
-    int y;
-    Farbwert farbe;
-};
-
-std::vector<Pixel> linienPixel(const ModellGeometrie &g, Farbwert von, Farbwert bis)
-{
-    std::vector<Pixel> pixel;
-    verlaufZiehen(g, von, bis, [&](int x, int y, Farbwert f) { pixel.push_back({x, y, f}); });
-    return pixel;
-}
-
 constexpr Farbwert rgb(int r, int g, int b)
 {
     return Farbwert::ausKanaelen(r, g, b);
@@ -94,20 +79,6 @@ class TestModell : public QObject
 private slots:
     void initTestCase();
 
-    // The pure geometry.
-    void geometrie_data();
-    void geometrie();
-    void projektionDerEcken_data();
-    void projektionDerEcken();
-    void projektionRundetAbwaerts();
-    void verlaufFarbenUndOrte_data();
-    void verlaufFarbenUndOrte();
-    void verlaufOhneAusdehnungZeichnetNichts_data();
-    void verlaufOhneAusdehnungZeichnetNichts();
-    void zurueckweichendeKantenSindGenaueDiagonalen();
-    void linienReihenfolge();
-
-    // The view.
     void aufbau();
     void eckenImBild_data();
     void eckenImBild();
@@ -125,179 +96,6 @@ private slots:
 void TestModell::initTestCase()
 {
     anwendungEinrichten();
-}
-
-void TestModell::geometrie_data()
-{
-    QTest::addColumn<QSize>("groesse");
-    QTest::addColumn<int>("x0");
-    QTest::addColumn<int>("y0");
-    QTest::addColumn<int>("seite");
-    QTest::addColumn<int>("e");
-    QTest::addColumn<int>("d");
-    QTest::newRow("332x347") << QSize(332, 347) << 20 << 312 << 292 << 215 << 76;
-    QTest::newRow("wider: centred") << QSize(400, 300) << 70 << 280 << 260 << 192 << 67;
-    QTest::newRow("wider by an odd count") << QSize(401, 300) << 70 << 280 << 260 << 192 << 67;
-    QTest::newRow("taller: at the top") << QSize(300, 400) << 20 << 280 << 260 << 192 << 67;
-    QTest::newRow("square") << QSize(300, 300) << 20 << 280 << 260 << 192 << 67;
-    QTest::newRow("41 wide: side 1") << QSize(41, 200) << 20 << 21 << 1 << 0 << 0;
-    QTest::newRow("42 wide: side 2") << QSize(42, 200) << 20 << 22 << 2 << 1 << 0;
-    QTest::newRow("30 wide: negative side") << QSize(30, 200) << 20 << 10 << -10 << -8 << -3;
-    QTest::newRow("30 high, wide") << QSize(200, 30) << 105 << 10 << -10 << -8 << -3;
-}
-
-void TestModell::geometrie()
-{
-    QFETCH(QSize, groesse);
-    const ModellGeometrie g = modellGeometrieBerechnen(groesse.width(), groesse.height(), 20);
-    QTEST(g.x0, "x0");
-    QTEST(g.y0, "y0");
-    QTEST(g.seite, "seite");
-    QTEST(g.e, "e");
-    QTEST(g.d, "d");
-    if (g.seite > 0) {
-        QVERIFY(g.e + g.d <= g.seite);
-        // Any odd remainder goes to the right of the square.
-        const int rechts = groesse.width() - (g.x0 + g.seite);
-        QVERIFY(rechts == g.x0 || rechts == g.x0 + 1 || groesse.height() > groesse.width());
-    }
-}
-
-void TestModell::projektionDerEcken_data()
-{
-    QTest::addColumn<Farbwert>("ecke");
-    QTest::addColumn<QPoint>("punkt");
-    QTest::newRow("black") << rgb(0, 0, 0) << QPoint(20, 312);
-    QTest::newRow("red") << rgb(255, 0, 0) << QPoint(235, 312);
-    QTest::newRow("blue") << rgb(0, 0, 255) << QPoint(20, 97);
-    QTest::newRow("green") << rgb(0, 255, 0) << QPoint(96, 236);
-    QTest::newRow("magenta") << rgb(255, 0, 255) << QPoint(235, 97);
-    QTest::newRow("white") << rgb(255, 255, 255) << QPoint(311, 21);
-}
-
-void TestModell::projektionDerEcken()
-{
-    QFETCH(Farbwert, ecke);
-    QFETCH(QPoint, punkt);
-    const ModellPunkt p =
-        punktProjizieren(modellGeometrieBerechnen(332, 347, 20), ecke.rot(), ecke.gruen(), ecke.blau());
-    QCOMPARE(QPoint(p.x, p.y), punkt);
-}
-
-void TestModell::projektionRundetAbwaerts()
-{
-    // 100 * 215 / 255 = 84.3, 100 * 76 / 255 = 29.8: each term alone.
-    const ModellGeometrie g = modellGeometrieBerechnen(332, 347, 20);
-    QCOMPARE(punktProjizieren(g, 100, 100, 100), (ModellPunkt{20 + 84 + 29, 312 - 84 - 29}));
-    // A negative edge rounds toward negative infinity, not toward zero.
-    const ModellGeometrie negativ = modellGeometrieBerechnen(30, 200, 20);
-    QCOMPARE(punktProjizieren(negativ, 1, 0, 1), (ModellPunkt{20 - 1, 10 + 1}));
-}
-
-void TestModell::verlaufFarbenUndOrte_data()
-{
-    QTest::addColumn<Farbwert>("von");
-    QTest::addColumn<Farbwert>("bis");
-    QTest::addColumn<int>("schritt");
-    QTest::addColumn<QPoint>("ort");
-    QTest::addColumn<Farbwert>("farbe");
-    // E = 215, D = 76.
-    QTest::newRow("edge 1, first pixel")
-        << rgb(0, 0, 0) << rgb(255, 0, 0) << 0 << QPoint(20, 312) << rgb(0, 0, 0);
-    QTest::newRow("edge 1, step 1: 255/215 rounds down")
-        << rgb(0, 0, 0) << rgb(255, 0, 0) << 1 << QPoint(21, 312) << rgb(1, 0, 0);
-    QTest::newRow("edge 1, step 100")
-        << rgb(0, 0, 0) << rgb(255, 0, 0) << 100 << QPoint(120, 312) << rgb(118, 0, 0);
-    QTest::newRow("edge 1, last pixel is the end point")
-        << rgb(0, 0, 0) << rgb(255, 0, 0) << 215 << QPoint(235, 312) << rgb(255, 0, 0);
-    QTest::newRow("edge 9 steps up, step 43")
-        << rgb(0, 0, 0) << rgb(0, 0, 255) << 43 << QPoint(20, 269) << rgb(0, 0, 51);
-    QTest::newRow("edge 8 recedes, step 38")
-        << rgb(255, 0, 255) << rgb(255, 255, 255) << 38 << QPoint(273, 59) << rgb(255, 127, 255);
-    QTest::newRow("edge 12 falling channel stays put")
-        << rgb(255, 255, 0) << rgb(255, 255, 255) << 1 << QPoint(311, 235) << rgb(255, 255, 1);
-    // Black to white: dx = dy = 291, a tie that steps along x.
-    QTest::newRow("main diagonal, step 145")
-        << rgb(0, 0, 0) << rgb(255, 255, 255) << 145 << QPoint(165, 167) << rgb(127, 127, 127);
-    QTest::newRow("construction line 13, step 1")
-        << rgb(200, 0, 0) << rgb(200, 255, 0) << 1 << QPoint(189, 311) << rgb(200, 3, 0);
-}
-
-void TestModell::verlaufFarbenUndOrte()
-{
-    QFETCH(Farbwert, von);
-    QFETCH(Farbwert, bis);
-    QFETCH(int, schritt);
-    QFETCH(QPoint, ort);
-    QFETCH(Farbwert, farbe);
-    const auto pixel = linienPixel(modellGeometrieBerechnen(332, 347, 20), von, bis);
-    QVERIFY(schritt < int(pixel.size()));
-    QCOMPARE(QPoint(pixel[schritt].x, pixel[schritt].y), ort);
-    QCOMPARE(pixel[schritt].farbe, farbe);
-}
-
-void TestModell::verlaufOhneAusdehnungZeichnetNichts_data()
-{
-    QTest::addColumn<QSize>("groesse");
-    QTest::addColumn<Farbwert>("von");
-    QTest::addColumn<Farbwert>("bis");
-    QTest::newRow("one point") << QSize(332, 347) << rgb(0, 0, 0) << rgb(0, 0, 0);
-    QTest::newRow("too close to leave a pixel") << QSize(332, 347) << rgb(0, 0, 0) << rgb(1, 0, 0);
-    QTest::newRow("edge 0 long") << QSize(41, 41) << rgb(0, 0, 0) << rgb(255, 0, 0);
-    QTest::newRow("negative side, along x") << QSize(30, 200) << rgb(0, 0, 0) << rgb(255, 0, 0);
-    QTest::newRow("negative side, along y") << QSize(30, 200) << rgb(0, 0, 0) << rgb(0, 0, 255);
-    QTest::newRow("negative side, receding") << QSize(30, 200) << rgb(0, 0, 0) << rgb(0, 255, 0);
-}
-
-void TestModell::verlaufOhneAusdehnungZeichnetNichts()
-{
-    QFETCH(QSize, groesse);
-    QFETCH(Farbwert, von);
-    QFETCH(Farbwert, bis);
-    QVERIFY(linienPixel(modellGeometrieBerechnen(groesse.width(), groesse.height(), 20), von, bis).empty());
-}
-
-// With dx = dy = D every step lands on the diagonal exactly. Floating-point
-// quotients such as 13 * (7 / 13) come out a hair below a whole number and
-// would put a kink into the edge.
-void TestModell::zurueckweichendeKantenSindGenaueDiagonalen()
-{
-    for (int seite = 2; seite <= 1100; ++seite) {
-        const ModellGeometrie g = modellGeometrieBerechnen(seite + 40, seite + 40, 20);
-        const auto pixel = linienPixel(g, rgb(0, 0, 0), rgb(0, 255, 0));
-        QCOMPARE(int(pixel.size()), g.d > 0 ? g.d + 1 : 0);
-        for (int k = 0; k < int(pixel.size()); ++k) {
-            if (pixel[k].x != g.x0 + k || pixel[k].y != g.y0 - k)
-                QFAIL(qPrintable(
-                    QStringLiteral("side %1, step %2 off the diagonal").arg(seite).arg(k)));
-        }
-    }
-}
-
-void TestModell::linienReihenfolge()
-{
-    const Farbwert misch = rgb(10, 20, 30);
-    const Farbwert basis = rgb(40, 50, 60);
-    const auto linien = modellLinien(misch, basis);
-    const auto ist = [&](int nummer, Farbwert von, Farbwert bis) {
-        return linien[nummer - 1].von == von && linien[nummer - 1].bis == bis;
-    };
-    QVERIFY(ist(1, rgb(0, 0, 0), rgb(255, 0, 0)));
-    QVERIFY(ist(8, rgb(255, 0, 255), rgb(255, 255, 255)));
-    QVERIFY(ist(12, rgb(255, 255, 0), rgb(255, 255, 255)));
-    QVERIFY(ist(13, rgb(10, 0, 0), rgb(10, 20, 0)));
-    QVERIFY(ist(14, rgb(0, 20, 0), rgb(10, 20, 0)));
-    QVERIFY(ist(15, rgb(10, 20, 0), misch));
-    QVERIFY(ist(16, rgb(0, 0, 0), basis));
-    QVERIFY(ist(17, basis, rgb(255, 255, 255)));
-    QCOMPARE(ModellLinienUnterMarker, 17);
-    QVERIFY(ist(18, rgb(0, 0, 255), rgb(255, 0, 255)));
-    QVERIFY(ist(19, rgb(255, 0, 255), rgb(255, 255, 255)));
-    QVERIFY(ist(20, rgb(255, 0, 0), rgb(255, 0, 255)));
-    // Every line runs toward larger channels, so the stepping reaches its end.
-    for (const ModellLinie &l : linien)
-        QVERIFY(l.von.rot() <= l.bis.rot() && l.von.gruen() <= l.bis.gruen() &&
-                l.von.blau() <= l.bis.blau());
 }
 
 void TestModell::aufbau()

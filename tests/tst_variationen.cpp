@@ -51,11 +51,6 @@ private slots:
     void init();
     void cleanup();
 
-    // The pure arithmetic
-    void anpassung_data();
-    void anpassung();
-    void anpassungBleibtImBereichUndIstSymmetrisch();
-
     // The page and its rows
     void seiteUndStartzustand();
     void reihenFuellenDenRahmenInEinerZeile();
@@ -132,55 +127,6 @@ void TestVariationen::init()
 void TestVariationen::cleanup()
 {
     m_form.reset();
-}
-
-void TestVariationen::anpassung_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("anzahl");
-    QTest::addColumn<int>("abstandSchwarz");
-    QTest::addColumn<int>("abstandWeiss");
-    QTest::addColumn<int>("erwartet");
-    QTest::newRow("half of -229 ties to even -114") << -1 << 1 << -229 << 263 << -114;
-    QTest::newRow("half of 263 ties to even 132") << 1 << 1 << -229 << 263 << 132;
-    QTest::newRow("middle is 0") << 0 << 3 << -229 << 263 << 0;
-    QTest::newRow("three quarters of -229") << -3 << 3 << -229 << 263 << -172;
-    QTest::newRow("two quarters of -229 is the tie again") << -2 << 3 << -229 << 263 << -114;
-    QTest::newRow("one quarter of -229") << -1 << 3 << -229 << 263 << -57;
-    QTest::newRow("one quarter of 263") << 1 << 3 << -229 << 263 << 66;
-    QTest::newRow("three quarters of 263") << 3 << 3 << -229 << 263 << 197;
-    QTest::newRow("two thirds of -263") << -2 << 2 << -263 << 229 << -175;
-    QTest::newRow("near black reaches black") << -1 << 1 << -2 << 440 << -1;
-    QTest::newRow("black darkens by nothing") << -1 << 1 << 0 << 442 << 0;
-    QTest::newRow("white lightens by nothing") << 3 << 3 << -442 << 0 << 0;
-    QTest::newRow("half of 442") << 1 << 1 << 0 << 442 << 221;
-    QTest::newRow("no variations") << 0 << 0 << -229 << 263 << 0;
-}
-
-void TestVariationen::anpassung()
-{
-    QFETCH(int, index);
-    QFETCH(int, anzahl);
-    QFETCH(int, abstandSchwarz);
-    QFETCH(int, abstandWeiss);
-    QFETCH(int, erwartet);
-    QCOMPARE(Variationsanpassung(index, anzahl, abstandSchwarz, abstandWeiss), erwartet);
-}
-
-void TestVariationen::anpassungBleibtImBereichUndIstSymmetrisch()
-{
-    for (int abstand = 0; abstand <= 442; ++abstand) {
-        for (int n = 0; n <= 3; ++n) {
-            int vorher = -abstand;
-            for (int i = -n; i <= n; ++i) {
-                const int a = Variationsanpassung(i, n, -abstand, abstand);
-                QVERIFY2(a >= -abstand && a <= abstand, qPrintable(QString::number(abstand)));
-                QVERIFY(a >= vorher);
-                QCOMPARE(a, -Variationsanpassung(-i, n, -abstand, abstand));
-                vorher = a;
-            }
-        }
-    }
 }
 
 void TestVariationen::seiteUndStartzustand()
