@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "fensterhilfen.h"
 #include "qtfarbe.h"
 #include "shape.h"
 #include "tform1.h"
@@ -9,7 +10,6 @@
 #include <QGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QtTest>
 
 #include <memory>
 
@@ -41,13 +41,6 @@ private slots:
     void tabulatorErreichtJedesBedienelement();
 
 private:
-    template <typename T = QWidget> T *control(const QString &name) const
-    {
-        auto *c = qobject_cast<T *>(m_form->FindComponent(name));
-        if (!c)
-            qFatal("no control %s", qPrintable(name));
-        return c;
-    }
     QList<QWidget *> registrierte() const;
     QStringList tabulatorKette();
 
@@ -116,7 +109,7 @@ void TestBarrierefreiheit::namenUndBeschreibungen()
     QFETCH(QString, name);
     QFETCH(QString, beschreibung);
 
-    QWidget *w = this->control(control);
+    QWidget *w = ::control(m_form.get(), control);
     QCOMPARE(accText(w, QAccessible::Name), name);
     QCOMPARE(accText(w, QAccessible::Description), beschreibung);
 }
@@ -138,26 +131,27 @@ void TestBarrierefreiheit::jedesBedienelementIstBenannt()
 void TestBarrierefreiheit::namenFolgenDenBeschriftungen()
 {
     m_form->ReglerSetzen(Farbwert::ausKanaelen(0x12, 0xAB, 0x07));
-    QCOMPARE(accText(control(QStringLiteral("GB_Rot")), QAccessible::Name),
+    QCOMPARE(accText(control(m_form.get(), QStringLiteral("GB_Rot")), QAccessible::Name),
              QStringLiteral(" Rot 12 "));
-    QCOMPARE(accText(control(QStringLiteral("Regler_Gruen")), QAccessible::Name),
+    QCOMPARE(accText(control(m_form.get(), QStringLiteral("Regler_Gruen")), QAccessible::Name),
              QStringLiteral(" Grün AB "));
-    QCOMPARE(accText(control(QStringLiteral("Regler_Abdunkeln_Aufhellen")), QAccessible::Name),
+    QCOMPARE(accText(control(m_form.get(), QStringLiteral("Regler_Abdunkeln_Aufhellen")),
+                     QAccessible::Name),
              QStringLiteral(" Mischfarbe 12AB07 "));
-    QCOMPARE(
-        accText(control(QStringLiteral("Regler_Abdunkeln_Aufhellen")), QAccessible::Description),
-        QStringLiteral("Abdunkeln - Aufhellen\nRechtsklick für Nullstellung"));
+    QCOMPARE(accText(control(m_form.get(), QStringLiteral("Regler_Abdunkeln_Aufhellen")),
+                     QAccessible::Description),
+             QStringLiteral("Abdunkeln - Aufhellen\nRechtsklick für Nullstellung"));
 
     // Moving the slider by keyboard changes the caption, and so the name.
-    auto *rot = control(QStringLiteral("Regler_Rot"));
+    auto *rot = control(m_form.get(), QStringLiteral("Regler_Rot"));
     rot->setFocus();
     QTest::keyClick(rot, Qt::Key_Right);
     QCOMPARE(accText(rot, QAccessible::Name), QStringLiteral(" Rot 13 "));
 
     // The selection toggles show only "X" or a blank: their names say which
     // element they select, and their state says whether it is selected.
-    auto *hintergrund = control<QAbstractButton>(QStringLiteral("Hintergrund"));
-    auto *zeile2 = control<QAbstractButton>(QStringLiteral("Zeile2"));
+    auto *hintergrund = control<QAbstractButton>(m_form.get(), QStringLiteral("Hintergrund"));
+    auto *zeile2 = control<QAbstractButton>(m_form.get(), QStringLiteral("Zeile2"));
     QCOMPARE(accText(hintergrund, QAccessible::Name), QStringLiteral("Hintergrund"));
     QCOMPARE(accText(zeile2, QAccessible::Name), QStringLiteral("Zeile 2"));
     QTest::mouseClick(zeile2, Qt::LeftButton);
@@ -171,12 +165,14 @@ void TestBarrierefreiheit::namenFolgenDenBeschriftungen()
 void TestBarrierefreiheit::formenMeldenIhreFarbe()
 {
     m_form->ReglerSetzen(Farbwert::ausKanaelen(0xC8, 0x10, 0x3F));
-    QCOMPARE(accText(control(QStringLiteral("Shape_Mischfarbe")), QAccessible::Description),
+    QCOMPARE(accText(control(m_form.get(), QStringLiteral("Shape_Mischfarbe")),
+                     QAccessible::Description),
              QStringLiteral("C8103F"));
-    QCOMPARE(accText(control(QStringLiteral("Shape_Rot")), QAccessible::Description),
+    QCOMPARE(accText(control(m_form.get(), QStringLiteral("Shape_Rot")), QAccessible::Description),
              QStringLiteral("C80000"));
     // The background shows the mixing colour, as it is selected at start.
-    QCOMPARE(accText(control(QStringLiteral("Hintergrundflaeche")), QAccessible::Description),
+    QCOMPARE(accText(control(m_form.get(), QStringLiteral("Hintergrundflaeche")),
+                     QAccessible::Description),
              QStringLiteral("C8103F"));
 
     // Every shape, the palette and the variation swatches made at run time
@@ -204,7 +200,7 @@ void TestBarrierefreiheit::formBeschreibtIhreFuellung()
 QStringList TestBarrierefreiheit::tabulatorKette()
 {
     // Start on the page's tab bar and press Tab until focus comes back round.
-    auto *seiten = control<QTabWidget>(QStringLiteral("PageControl1"));
+    auto *seiten = control<QTabWidget>(m_form.get(), QStringLiteral("PageControl1"));
     seiten->tabBar()->setFocus(Qt::TabFocusReason);
     QStringList kette;
     QWidget *start = QApplication::focusWidget();
@@ -257,7 +253,7 @@ void TestBarrierefreiheit::tabulatorErreichtJedesBedienelement()
     QFETCH(int, seite);
     QFETCH(QStringList, reihenfolge);
 
-    control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(seite);
+    control<QTabWidget>(m_form.get(), QStringLiteral("PageControl1"))->setCurrentIndex(seite);
     const QStringList kette = tabulatorKette();
 
     // Every control on screen that takes focus by Tab is in the chain once.

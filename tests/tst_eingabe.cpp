@@ -1,5 +1,6 @@
 #include "anwendung.h"
 #include "colorbutton.h"
+#include "fensterhilfen.h"
 #include "hexeingabe.h"
 #include "qtfarbe.h"
 #include "shape.h"
@@ -14,15 +15,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
-#include <QtTest>
 
 #include <memory>
-
-// Failure messages show colours as RRGGBB.
-char *toString(const Farbwert &farbe)
-{
-    return qstrdup(farbe.text().c_str());
-}
 
 namespace {
 Farbwert hex(quint32 rrggbb)
@@ -73,14 +67,7 @@ private slots:
     void farbknopfZeichnetSeineFarbe();
 
 private:
-    template <typename T> T *control(const char *name) const
-    {
-        T *c = m_form->findChild<T *>(QString::fromLatin1(name));
-        if (c == nullptr)
-            qFatal("no control %s", name);
-        return c;
-    }
-    QSlider *slider(const char *name) const { return control<QSlider>(name); }
+    QSlider *slider(const char *name) const { return control<QSlider>(m_form.get(), name); }
     void zeigeSeite(const char *name);
     // A known base colour, adjusted so that any stray ReglerSetzen would show.
     void setzeAngepassteGrundfarbe(Farbwert basis, int anpassung);
@@ -107,7 +94,8 @@ void TestEingabe::cleanup()
 
 void TestEingabe::zeigeSeite(const char *name)
 {
-    control<QTabWidget>("PageControl1")->setCurrentWidget(control<QWidget>(name));
+    control<QTabWidget>(m_form.get(), "PageControl1")
+        ->setCurrentWidget(control<QWidget>(m_form.get(), name));
 }
 
 void TestEingabe::setzeAngepassteGrundfarbe(Farbwert basis, int anpassung)
@@ -143,7 +131,7 @@ void TestEingabe::getippteEingabeSetztGrundfarbe()
     QFETCH(QString, text);
     QFETCH(quint32, farbe);
     zeigeSeite("TabSheet3");
-    auto *feld = control<QLineEdit>("RGB_Eingabe");
+    auto *feld = control<QLineEdit>(m_form.get(), "RGB_Eingabe");
     QSignalSpy texte(feld, &QLineEdit::textChanged);
     setzeAngepassteGrundfarbe(hex(0x336699), 20);
 
@@ -160,7 +148,7 @@ void TestEingabe::getippteEingabeSetztGrundfarbe()
 
 void TestEingabe::textVomProgrammWirdGelesen()
 {
-    auto *feld = control<QLineEdit>("RGB_Eingabe");
+    auto *feld = control<QLineEdit>(m_form.get(), "RGB_Eingabe");
     QSignalSpy texte(feld, &QLineEdit::textChanged);
 
     feld->setText(QStringLiteral("c0ffee"));
@@ -175,7 +163,7 @@ void TestEingabe::textVomProgrammWirdGelesen()
 // anew, which returns the brightness slider to 0.
 void TestEingabe::gleicheFarbeSetztNurDieHelligkeitZurueck()
 {
-    auto *feld = control<QLineEdit>("RGB_Eingabe");
+    auto *feld = control<QLineEdit>(m_form.get(), "RGB_Eingabe");
     QTest::keyClicks(feld, QStringLiteral("FF8"));
     QCOMPARE(m_form->Grundfarbe(), hex(0xFF8000));
     slider("Regler_Abdunkeln_Aufhellen")->setValue(-30);
@@ -196,7 +184,7 @@ void TestEingabe::gleicheFarbeSetztNurDieHelligkeitZurueck()
 
 void TestEingabe::letztesZeichenLoeschenGibtSchwarz()
 {
-    auto *feld = control<QLineEdit>("RGB_Eingabe");
+    auto *feld = control<QLineEdit>(m_form.get(), "RGB_Eingabe");
     QTest::keyClicks(feld, QStringLiteral("F"));
     QCOMPARE(m_form->Grundfarbe(), hex(0xF00000));
 
@@ -211,7 +199,7 @@ void TestEingabe::leerzeichenVorFAendertNichts()
 {
     setzeAngepassteGrundfarbe(hex(0x123456), -12);
     QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
-    auto *feld = control<QLineEdit>("RGB_Eingabe");
+    auto *feld = control<QLineEdit>(m_form.get(), "RGB_Eingabe");
 
     QTest::keyClicks(feld, QStringLiteral(" F"));
 
@@ -266,7 +254,7 @@ void TestEingabe::unlesbareEingabeAendertNichts()
     QFETCH(QString, text);
     QFETCH(QString, angezeigt);
     zeigeSeite("TabSheet3");
-    auto *feld = control<QLineEdit>("RGB_Eingabe");
+    auto *feld = control<QLineEdit>(m_form.get(), "RGB_Eingabe");
     const Farbwert basis = hex(0x123456);
     setzeAngepassteGrundfarbe(basis, -12);
     const Farbwert misch = m_form->Mischfarbe();
@@ -299,7 +287,7 @@ void TestEingabe::paletteFarbenUndRaster()
         0x7F7FFF, 0x0000FF, 0x00007F, 0x999999, 0xFFFF7F, 0xFFFF00, 0x7F7F00, 0x666666,
         0x7FFFFF, 0x00FFFF, 0x007F7F, 0x333333, 0xFF7FFF, 0xFF00FF, 0x7F007F, 0x000000,
     };
-    auto *seite = control<QWidget>("TabSheet2");
+    auto *seite = control<QWidget>(m_form.get(), "TabSheet2");
     // The designed page size: 20 pixels around and between the swatches.
     // The layout measures from the page's own corners.
     seite->resize(332, 347);
@@ -378,7 +366,7 @@ void TestEingabe::feldMitDerGrundfarbeSetztDieHelligkeitZurueck()
     QSignalSpy gruen(slider("Regler_Gruen"), &QSlider::valueChanged);
     QSignalSpy blau(slider("Regler_Blau"), &QSlider::valueChanged);
 
-    QTest::mouseClick(control<Shape>("Shape2"), Qt::LeftButton);
+    QTest::mouseClick(control<Shape>(m_form.get(), "Shape2"), Qt::LeftButton);
 
     QCOMPARE(rot.count() + gruen.count() + blau.count(), 0);
     QCOMPARE(m_form->Anpassung(), 0);
@@ -387,19 +375,19 @@ void TestEingabe::feldMitDerGrundfarbeSetztDieHelligkeitZurueck()
 
 void TestEingabe::feldLaesstEingabeUndFarbknopfStehen()
 {
-    auto *knopf = control<ColorButton>("ColorButton1");
+    auto *knopf = control<ColorButton>(m_form.get(), "ColorButton1");
     knopf->setDialogRunner([](QColorDialog &dialog) {
         dialog.setCurrentColor(QColor(0x12, 0x34, 0x56));
         dialog.accept();
         return dialog.result();
     });
     QTest::mouseClick(knopf, Qt::LeftButton);
-    QTest::keyClicks(control<QLineEdit>("RGB_Eingabe"), QStringLiteral("abc"));
+    QTest::keyClicks(control<QLineEdit>(m_form.get(), "RGB_Eingabe"), QStringLiteral("abc"));
 
-    QTest::mouseClick(control<Shape>("Shape10"), Qt::LeftButton);
+    QTest::mouseClick(control<Shape>(m_form.get(), "Shape10"), Qt::LeftButton);
 
     QCOMPARE(m_form->Grundfarbe(), hex(0x0000FF));
-    QCOMPARE(control<QLineEdit>("RGB_Eingabe")->text(), QStringLiteral("ABC"));
+    QCOMPARE(control<QLineEdit>(m_form.get(), "RGB_Eingabe")->text(), QStringLiteral("ABC"));
     QCOMPARE(knopf->colour(), hex(0x123456));
 }
 
@@ -408,12 +396,12 @@ void TestEingabe::feldLaesstEingabeUndFarbknopfStehen()
 void TestEingabe::eingabeSeiteAufbau()
 {
     zeigeSeite("TabSheet3");
-    auto *seite = control<QWidget>("TabSheet3");
-    auto *label = control<QLabel>("Label7");
-    auto *feld = control<QLineEdit>("RGB_Eingabe");
-    auto *knopf = control<ColorButton>("ColorButton1");
-    auto *zufall = control<QPushButton>("Zufallsfarbe");
-    auto *misch = control<QPushButton>("RGBA_to_RGB");
+    auto *seite = control<QWidget>(m_form.get(), "TabSheet3");
+    auto *label = control<QLabel>(m_form.get(), "Label7");
+    auto *feld = control<QLineEdit>(m_form.get(), "RGB_Eingabe");
+    auto *knopf = control<ColorButton>(m_form.get(), "ColorButton1");
+    auto *zufall = control<QPushButton>(m_form.get(), "Zufallsfarbe");
+    auto *misch = control<QPushButton>(m_form.get(), "RGBA_to_RGB");
 
     QCOMPARE(label->text(), QStringLiteral("RGB-Eingabe"));
     QCOMPARE(label->buddy(), feld);
@@ -453,14 +441,14 @@ void TestEingabe::tabulatorFolge()
     zeigeSeite("TabSheet3");
     QApplication::setActiveWindow(m_form.get());
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    auto *feld = control<QLineEdit>("RGB_Eingabe");
+    auto *feld = control<QLineEdit>(m_form.get(), "RGB_Eingabe");
     feld->setFocus();
     QVERIFY(feld->hasFocus());
 
     QTest::keyClick(feld, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), control<QWidget>("Zufallsfarbe"));
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(m_form.get(), "Zufallsfarbe"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), control<QWidget>("RGBA_to_RGB"));
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(m_form.get(), "RGBA_to_RGB"));
 }
 
 void TestEingabe::mischfarbeAlsGrundfarbe()
@@ -469,7 +457,7 @@ void TestEingabe::mischfarbeAlsGrundfarbe()
     setzeAngepassteGrundfarbe(hex(0xFF0000), -100);
     QCOMPARE(m_form->Mischfarbe(), hex(0x9B0000));
 
-    QTest::mouseClick(control<QPushButton>("RGBA_to_RGB"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(m_form.get(), "RGBA_to_RGB"), Qt::LeftButton);
 
     QCOMPARE(slider("Regler_Rot")->value(), 155);
     QCOMPARE(slider("Regler_Gruen")->value(), 0);
@@ -487,7 +475,7 @@ void TestEingabe::mischfarbeUnveraendertAendertNichtsSichtbares()
     setzeAngepassteGrundfarbe(hex(0x4080C0), 0);
     QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
 
-    QTest::mouseClick(control<QPushButton>("RGBA_to_RGB"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(m_form.get(), "RGBA_to_RGB"), Qt::LeftButton);
 
     QCOMPARE(m_form->Grundfarbe(), hex(0x4080C0));
     QCOMPARE(m_form->Mischfarbe(), hex(0x4080C0));
@@ -497,7 +485,7 @@ void TestEingabe::mischfarbeUnveraendertAendertNichtsSichtbares()
 void TestEingabe::zufallsfarbe()
 {
     zeigeSeite("TabSheet3");
-    auto *knopf = control<QPushButton>("Zufallsfarbe");
+    auto *knopf = control<QPushButton>(m_form.get(), "Zufallsfarbe");
     for (int i = 0; i < 200; ++i) {
         setzeAngepassteGrundfarbe(Farben::Weiss, -40);
         QTest::mouseClick(knopf, Qt::LeftButton);
@@ -526,7 +514,7 @@ void TestEingabe::farbdialog()
     QFETCH(bool, bestaetigt);
     QFETCH(bool, uebernommen);
     zeigeSeite("TabSheet3");
-    auto *knopf = control<ColorButton>("ColorButton1");
+    auto *knopf = control<ColorButton>(m_form.get(), "ColorButton1");
     // The base colour is changed elsewhere first: the button does not follow it.
     setzeAngepassteGrundfarbe(hex(0x123456), 10);
     QCOMPARE(knopf->colour(), Farben::Schwarz);
@@ -552,7 +540,7 @@ void TestEingabe::farbdialog()
 
 void TestEingabe::farbdialogIstVoreingestellt()
 {
-    auto *knopf = control<ColorButton>("ColorButton1");
+    auto *knopf = control<ColorButton>(m_form.get(), "ColorButton1");
     knopf->setColour(hex(0xA0B0C0));
     int geoeffnet = 0;
     knopf->setDialogRunner([&](QColorDialog &dialog) {
@@ -575,7 +563,7 @@ void TestEingabe::farbdialogIstVoreingestellt()
 // Qt keeps custom colours for the whole process; the dialog is opened as if new.
 void TestEingabe::eigeneFarbenUeberlebenKeinOeffnen()
 {
-    auto *knopf = control<ColorButton>("ColorButton1");
+    auto *knopf = control<ColorButton>(m_form.get(), "ColorButton1");
     QList<QColor> beimOeffnen;
     knopf->setDialogRunner([&](QColorDialog &dialog) {
         beimOeffnen.clear();
@@ -601,7 +589,7 @@ void TestEingabe::eigeneFarbenUeberlebenKeinOeffnen()
 void TestEingabe::echterDialogWirdModalGeoeffnet()
 {
     zeigeSeite("TabSheet3");
-    auto *knopf = control<ColorButton>("ColorButton1");
+    auto *knopf = control<ColorButton>(m_form.get(), "ColorButton1");
     bool gesehen = false;
     QTimer::singleShot(0, this, [&] {
         auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
@@ -624,7 +612,7 @@ void TestEingabe::echterDialogWirdModalGeoeffnet()
 void TestEingabe::farbknopfZeichnetSeineFarbe()
 {
     zeigeSeite("TabSheet3");
-    auto *knopf = control<ColorButton>("ColorButton1");
+    auto *knopf = control<ColorButton>(m_form.get(), "ColorButton1");
     knopf->setColour(hex(0x20C040));
     const QImage bild = knopf->grab().toImage();
     const int w = bild.width();

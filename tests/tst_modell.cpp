@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "fensterhilfen.h"
 #include "modellgeometrie.h"
 #include "paintbox.h"
 #include "qtfarbe.h"
@@ -6,16 +7,8 @@
 #include "tform1.h"
 
 #include <QTabWidget>
-#include <QtTest>
 
 #include <memory>
-
-Q_DECLARE_METATYPE(Farbwert)
-
-char *toString(const Farbwert &farbe)
-{
-    return QTest::toString(QString::fromStdString(farbe.text()));
-}
 
 namespace {
 constexpr Farbwert rgb(int r, int g, int b)
@@ -56,20 +49,6 @@ int zaehle(const QImage &bild, const QRect &bereich, Farbwert farbe, bool gleich
     return n;
 }
 
-// Counts the paints of a widget as they happen.
-class PaintZaehler : public QObject
-{
-public:
-    int anzahl = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++anzahl;
-        return false;
-    }
-};
 } // namespace
 
 class TestModell : public QObject

@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "fensterhilfen.h"
 #include "helligkeit.h"
 #include "qtfarbe.h"
 #include "shape.h"
@@ -12,7 +13,6 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QtTest>
 
 #include <memory>
 
@@ -48,14 +48,7 @@ private slots:
     void klickAufMischfarbeKopiert();
 
 private:
-    template <typename T> T *control(const char *name) const
-    {
-        T *c = m_form->findChild<T *>(QString::fromLatin1(name));
-        if (!c)
-            qFatal("no control %s", name);
-        return c;
-    }
-    QSlider *slider(const char *name) const { return control<QSlider>(name); }
+    QSlider *slider(const char *name) const { return control<QSlider>(m_form.get(), name); }
 
     std::unique_ptr<TForm1> m_form;
 };
@@ -82,21 +75,23 @@ void TestTForm1::fensterRahmen()
     QVERIFY(!m_form->windowIcon().isNull());
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QCOMPARE(control<QWidget>("Vorschau")->width(), 278);
-    QCOMPARE(control<QWidget>("Panel3")->width(), 286);
-    QCOMPARE(control<QWidget>("Vorschau")->geometry().topLeft(), QPoint(10, 10));
-    QCOMPARE(control<QWidget>("Splitter1")->toolTip(), QStringLiteral("Vorschaubreite ziehen"));
-    QCOMPARE(control<QWidget>("Splitter2")->toolTip(), QStringLiteral("Farbenbreite ziehen"));
-    QCOMPARE(control<QGroupBox>("GB_Mischfarbe")->height(), 142);
+    QCOMPARE(control<QWidget>(m_form.get(), "Vorschau")->width(), 278);
+    QCOMPARE(control<QWidget>(m_form.get(), "Panel3")->width(), 286);
+    QCOMPARE(control<QWidget>(m_form.get(), "Vorschau")->geometry().topLeft(), QPoint(10, 10));
+    QCOMPARE(control<QWidget>(m_form.get(), "Splitter1")->toolTip(),
+             QStringLiteral("Vorschaubreite ziehen"));
+    QCOMPARE(control<QWidget>(m_form.get(), "Splitter2")->toolTip(),
+             QStringLiteral("Farbenbreite ziehen"));
+    QCOMPARE(control<QGroupBox>(m_form.get(), "GB_Mischfarbe")->height(), 142);
     QCOMPARE(slider("Regler_Abdunkeln_Aufhellen")->toolTip(),
              QStringLiteral("Abdunkeln - Aufhellen\nRechtsklick für Nullstellung"));
-    QCOMPARE(control<QWidget>("Shape_Mischfarbe")->toolTip(),
+    QCOMPARE(control<QWidget>(m_form.get(), "Shape_Mischfarbe")->toolTip(),
              QStringLiteral("Anklicken: Kopiere Farbwert in die Zwischenablage"));
 }
 
 void TestTForm1::seitenUndStartseite()
 {
-    auto *seiten = control<QTabWidget>("PageControl1");
+    auto *seiten = control<QTabWidget>(m_form.get(), "PageControl1");
     const QStringList titel{"Farbregler", "Farben", "Eingabe", "Variationen", "Modell"};
     const QStringList hinweise{"Regler zum Einstellen einer Farbe", "Farbpalette zum Auswählen",
                                "verschiedene Eingabemöglichkeiten", "Variationen der Grundfarbe",
@@ -124,7 +119,7 @@ void TestTForm1::startfarbeIstZufaelligOhne255()
     // The start colour went through the whole chain before the window shows.
     const Farbwert start = m_form->Grundfarbe();
     QCOMPARE(m_form->Mischfarbe(), start);
-    QCOMPARE(control<QGroupBox>("GB_Mischfarbe")->title(),
+    QCOMPARE(control<QGroupBox>(m_form.get(), "GB_Mischfarbe")->title(),
              QStringLiteral(" Mischfarbe %1 ").arg(farbText(start)));
     QCOMPARE(m_form->Anpassung(), 0);
     QCOMPARE(slider("Regler_Abdunkeln_Aufhellen")->minimum(),
@@ -214,12 +209,13 @@ void TestTForm1::helligkeitsreglerMischtUndZeigtDenWert()
     QTest::keyClick(helligkeit, Qt::Key_PageDown); // one page: 16 further
     QCOMPARE(helligkeit->value(), -100);
     QCOMPARE(m_form->Mischfarbe().text(), std::string("9B0000"));
-    QCOMPARE(control<QGroupBox>("GB_Mischfarbe")->title(), QStringLiteral(" Mischfarbe 9B0000 "));
+    QCOMPARE(control<QGroupBox>(m_form.get(), "GB_Mischfarbe")->title(),
+             QStringLiteral(" Mischfarbe 9B0000 "));
     QCOMPARE(m_form->Grundfarbe(), Farben::Rot);
     helligkeit->setValue(100);
     QCOMPARE(m_form->Mischfarbe().text(), std::string("FF4747"));
     // A grab shows what the user sees, not just the stored value.
-    QWidget *shape = control<QWidget>("Shape_Mischfarbe");
+    QWidget *shape = control<QWidget>(m_form.get(), "Shape_Mischfarbe");
     QCOMPARE(shape->grab().toImage().pixelColor(shape->width() / 2, shape->height() / 2),
              QColor(0xFF, 0x47, 0x47));
 }
@@ -230,9 +226,9 @@ void TestTForm1::dreiGeaenderteKanaeleGebenEineUebergabe()
     QSignalSpy uebergaben(m_form.get(), &TForm1::mischfarbeVerarbeitet);
     m_form->ReglerSetzen(Farbwert::ausKanaelen(200, 100, 50));
     QCOMPARE(uebergaben.count(), 1);
-    QCOMPARE(control<QGroupBox>("GB_Rot")->title(), QStringLiteral(" Rot C8 "));
-    QCOMPARE(control<QGroupBox>("GB_Gruen")->title(), QStringLiteral(" Grün 64 "));
-    QCOMPARE(control<QGroupBox>("GB_Blau")->title(), QStringLiteral(" Blau 32 "));
+    QCOMPARE(control<QGroupBox>(m_form.get(), "GB_Rot")->title(), QStringLiteral(" Rot C8 "));
+    QCOMPARE(control<QGroupBox>(m_form.get(), "GB_Gruen")->title(), QStringLiteral(" Grün 64 "));
+    QCOMPARE(control<QGroupBox>(m_form.get(), "GB_Blau")->title(), QStringLiteral(" Blau 32 "));
     QCOMPARE(m_form->Mischfarbe(), Farbwert::ausKanaelen(200, 100, 50));
 }
 
@@ -334,7 +330,7 @@ void TestTForm1::klickAufMischfarbeKopiert()
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     m_form->ReglerSetzen(Farbwert::ausKanaelen(10, 0, 255));
     QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
-    QTest::mouseClick(control<QWidget>("Shape_Mischfarbe"), taste, {}, QPoint(5, 5));
+    QTest::mouseClick(control<QWidget>(m_form.get(), "Shape_Mischfarbe"), taste, {}, QPoint(5, 5));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0A00FF"));
 }
 

@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "fensterhilfen.h"
 #include "helligkeit.h"
 #include "qtfarbe.h"
 #include "shape.h"
@@ -13,34 +14,8 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QtTest>
 
 #include <memory>
-
-Q_DECLARE_METATYPE(Farbwert)
-
-// Readable failures for colour comparisons.
-char *toString(const Farbwert &farbe)
-{
-    return QTest::toString(farbText(farbe));
-}
-
-namespace {
-// Counts paint events of the widgets it watches.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-} // namespace
 
 class TestVariationen : public QObject
 {
@@ -78,15 +53,15 @@ private slots:
 private:
     QSpinBox *anzahl() const
     {
-        return m_form->findChild<QSpinBox *>(QStringLiteral("Variationenzahl"));
+        return control<QSpinBox>(m_form.get(), QStringLiteral("Variationenzahl"));
     }
     QFrame *reihe(const char *name) const
     {
-        return m_form->findChild<QFrame *>(QLatin1String(name));
+        return control<QFrame>(m_form.get(), QLatin1String(name));
     }
     QSlider *helligkeit() const
     {
-        return m_form->findChild<QSlider *>(QStringLiteral("Regler_Abdunkeln_Aufhellen"));
+        return control<QSlider>(m_form.get(), QStringLiteral("Regler_Abdunkeln_Aufhellen"));
     }
     // The swatches of a row in the order of its child list.
     QList<Shape *> felder(const char *name) const
@@ -357,7 +332,7 @@ void TestVariationen::unveraenderteAnzahlErzeugtUndMaltNichts()
 {
     m_form->ReglerSetzen(Farbwert::ausKanaelen(200, 100, 50));
     QList<QPointer<Shape>> vorher;
-    PaintCounter zaehler;
+    PaintZaehler zaehler;
     for (const char *name : {"Variationen", "Komplementaer"}) {
         for (Shape *feld : felder(name)) {
             vorher << feld;
@@ -365,7 +340,7 @@ void TestVariationen::unveraenderteAnzahlErzeugtUndMaltNichts()
         }
     }
     QCoreApplication::processEvents();
-    zaehler.paints = 0;
+    zaehler.anzahl = 0;
 
     // Each step of the brightness slider changes the mixing colour and refills
     // the rows from the same base colour.
@@ -374,11 +349,11 @@ void TestVariationen::unveraenderteAnzahlErzeugtUndMaltNichts()
     QTest::keyClick(helligkeit(), Qt::Key_Right);
     QCOMPARE(verarbeitet.count(), 2);
     QCoreApplication::processEvents();
-    QCOMPARE(zaehler.paints, 0);
+    QCOMPARE(zaehler.anzahl, 0);
 
     // A new base colour repaints them, through the same swatches.
     m_form->ReglerSetzen(Farbwert::ausKanaelen(10, 20, 30));
-    QTRY_VERIFY(zaehler.paints > 0);
+    QTRY_VERIFY(zaehler.anzahl > 0);
     QList<Shape *> nachher = felder("Variationen") + felder("Komplementaer");
     QCOMPARE(nachher.size(), vorher.size());
     for (int j = 0; j < nachher.size(); ++j)

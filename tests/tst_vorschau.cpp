@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "fensterhilfen.h"
 #include "fontcolourdialog.h"
 #include "helligkeit.h"
 #include "limitingspinbox.h"
@@ -18,7 +19,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QtTest>
 
 #include <memory>
 
@@ -75,20 +75,22 @@ private slots:
     void schriftdialogTasten();
 
 private:
-    template <typename T> T *control(const QString &name) const
+    QWidget *widget(const QString &name) const { return control<QWidget>(m_form.get(), name); }
+    QAbstractButton *button(const QString &name) const
     {
-        T *c = m_form->findChild<T *>(name);
-        if (!c)
-            qFatal("no control %s", qPrintable(name));
-        return c;
+        return control<QAbstractButton>(m_form.get(), name);
     }
-    QWidget *widget(const QString &name) const { return control<QWidget>(name); }
-    QAbstractButton *button(const QString &name) const { return control<QAbstractButton>(name); }
-    Shape *flaeche() const { return control<Shape>(QStringLiteral("Hintergrundflaeche")); }
-    QSlider *slider(const char *name) const { return control<QSlider>(QLatin1String(name)); }
+    Shape *flaeche() const
+    {
+        return control<Shape>(m_form.get(), QStringLiteral("Hintergrundflaeche"));
+    }
+    QSlider *slider(const char *name) const
+    {
+        return control<QSlider>(m_form.get(), QLatin1String(name));
+    }
     FontColourDialog *dialog() const
     {
-        return control<FontColourDialog>(QStringLiteral("FontDialog1"));
+        return control<FontColourDialog>(m_form.get(), QStringLiteral("FontDialog1"));
     }
     Farbwert reglerfarbe() const
     {
@@ -279,7 +281,7 @@ void TestVorschau::spaltenNachTabelle()
 
     // Fields size themselves to their font: with the heading at the others'
     // size every field stands where it was designed.
-    control<QSpinBox>(QStringLiteral("Groesse1"))->setValue(10);
+    control<QSpinBox>(m_form.get(), QStringLiteral("Groesse1"))->setValue(10);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCOMPARE(widget(QStringLiteral("Vorschau"))->size(), QSize(278, 528));
     QCOMPARE(widget(QStringLiteral("Panel3"))->size(), QSize(286, 528));
@@ -305,8 +307,9 @@ void TestVorschau::beschriftungenUndHinweise()
     QCOMPARE(button(QStringLiteral("Hintergrund"))->text(), QStringLiteral("X"));
     QVERIFY(button(QStringLiteral("Hintergrund"))->isChecked());
     QCOMPARE(widget(QStringLiteral("Hintergrund"))->toolTip(), waehlen);
-    QCOMPARE(control<QLabel>(QStringLiteral("Label6"))->text(), QStringLiteral("Hintergrund"));
-    QCOMPARE(control<QLabel>(QStringLiteral("Label6"))->font().pixelSize(), 13);
+    QCOMPARE(control<QLabel>(m_form.get(), QStringLiteral("Label6"))->text(),
+             QStringLiteral("Hintergrund"));
+    QCOMPARE(control<QLabel>(m_form.get(), QStringLiteral("Label6"))->font().pixelSize(), 13);
     QCOMPARE(button(QStringLiteral("KopierenHintergrund"))->text(), QStringLiteral("Kopieren"));
     QCOMPARE(widget(QStringLiteral("KopierenHintergrund"))->toolTip(), kopieren);
     QCOMPARE(button(QStringLiteral("RGBAHintergrund"))->text(),
@@ -321,17 +324,17 @@ void TestVorschau::beschriftungenUndHinweise()
                              QStringLiteral("Menüpunkt 4")};
     for (int i = 1; i <= 6; ++i) {
         const QString n = QString::number(i);
-        QCOMPARE(control<QFrame>(QStringLiteral("Einstellungen") + n)->frameStyle(),
+        QCOMPARE(control<QFrame>(m_form.get(), QStringLiteral("Einstellungen") + n)->frameStyle(),
                  QFrame::Panel | QFrame::Raised);
         QAbstractButton *zeile = button(QStringLiteral("Zeile") + n);
         QCOMPARE(zeile->text(), QStringLiteral(" "));
         QVERIFY(zeile->isCheckable() && !zeile->isChecked());
         QCOMPARE(zeile->toolTip(), waehlen);
-        auto *fett = control<QCheckBox>(QStringLiteral("Fett") + n);
+        auto *fett = control<QCheckBox>(m_form.get(), QStringLiteral("Fett") + n);
         QCOMPARE(fett->text(), QStringLiteral("fett"));
         QCOMPARE(fett->isChecked(), i == 1);
         QCOMPARE(fett->toolTip(), QStringLiteral("Fett oder schlank, das ist hier die Frage"));
-        auto *groesse = control<LimitingSpinBox>(QStringLiteral("Groesse") + n);
+        auto *groesse = control<LimitingSpinBox>(m_form.get(), QStringLiteral("Groesse") + n);
         QCOMPARE(groesse->value(), i == 1 ? 12 : 10);
         QCOMPARE(groesse->minimum(), 0);
         QCOMPARE(groesse->maximum(), 100);
@@ -346,13 +349,13 @@ void TestVorschau::beschriftungenUndHinweise()
         QCOMPARE(Tag(widget(QStringLiteral("Menue") + n)), 0);
         QCOMPARE(Tag(widget(QStringLiteral("RGBA") + n)), 0);
         if (i < 6) {
-            auto *feld = control<QLineEdit>(QStringLiteral("Menue") + n);
+            auto *feld = control<QLineEdit>(m_form.get(), QStringLiteral("Menue") + n);
             QCOMPARE(feld->text(), texte[i - 1]);
             QVERIFY(!feld->hasFrame());
             QCOMPARE(feld->toolTip(), QStringLiteral("Die Menüpunkte können geändert werden!"));
         }
     }
-    auto *menue6 = control<QPlainTextEdit>(QStringLiteral("Menue6"));
+    auto *menue6 = control<QPlainTextEdit>(m_form.get(), QStringLiteral("Menue6"));
     QVERIFY(menue6->toPlainText().isEmpty());
     QCOMPARE(menue6->frameShape(), QFrame::NoFrame);
     QCOMPARE(menue6->toolTip(),
@@ -382,7 +385,7 @@ void TestVorschau::tabulatorReihenfolge()
 
 void TestVorschau::felderFolgenDenSpalten()
 {
-    control<QSpinBox>(QStringLiteral("Groesse1"))->setValue(10);
+    control<QSpinBox>(m_form.get(), QStringLiteral("Groesse1"))->setValue(10);
     QWidget *splitter1 = widget(QStringLiteral("Splitter1"));
     QTest::mousePress(splitter1, Qt::LeftButton, {}, QPoint(2, 100));
     QTest::mouseMove(splitter1, QPoint(62, 100));
@@ -412,7 +415,7 @@ void TestVorschau::felderFolgenDenSpalten()
 
     // A larger heading pushes the fields below it down, and the free text
     // area gives up the room.
-    control<QSpinBox>(QStringLiteral("Groesse1"))->setValue(40);
+    control<QSpinBox>(m_form.get(), QStringLiteral("Groesse1"))->setValue(40);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QVERIFY(widget(QStringLiteral("Menue1"))->height() > 21);
     const QRect menue1 = widget(QStringLiteral("Menue1"))->geometry();
@@ -703,7 +706,7 @@ void TestVorschau::fettErsetztDenStil()
     QVERIFY(menue3->font().italic());
     QVERIFY(menue3->font().underline());
 
-    auto *fett = control<QCheckBox>(QStringLiteral("Fett3"));
+    auto *fett = control<QCheckBox>(m_form.get(), QStringLiteral("Fett3"));
     QTest::mouseClick(fett, Qt::LeftButton);
     QVERIFY(fett->isChecked());
     QVERIFY(menue3->font().bold());
@@ -734,8 +737,8 @@ void TestVorschau::dialogDannGroesseUndFett()
     QWidget *menue2 = widget(QStringLiteral("Menue2"));
     QCOMPARE(menue2->font().pointSize(), 20);
     QVERIFY(menue2->font().bold());
-    auto *groesse = control<QSpinBox>(QStringLiteral("Groesse2"));
-    auto *fett = control<QCheckBox>(QStringLiteral("Fett2"));
+    auto *groesse = control<QSpinBox>(m_form.get(), QStringLiteral("Groesse2"));
+    auto *fett = control<QCheckBox>(m_form.get(), QStringLiteral("Fett2"));
     QCOMPARE(groesse->value(), 10);
     QVERIFY(!fett->isChecked());
 
@@ -752,7 +755,7 @@ void TestVorschau::dialogDannGroesseUndFett()
 
 void TestVorschau::groesseNullUndZuGross()
 {
-    auto *groesse = control<QSpinBox>(QStringLiteral("Groesse4"));
+    auto *groesse = control<QSpinBox>(m_form.get(), QStringLiteral("Groesse4"));
     QWidget *menue4 = widget(QStringLiteral("Menue4"));
     editOf(*groesse)->selectAll();
     QTest::keyClicks(editOf(*groesse), QStringLiteral("0"));
@@ -932,7 +935,7 @@ void TestVorschau::freitextKommtZurRuhe()
     // round posting more layout work than the last.
     QFile datei(QFINDTESTDATA("daten/freitext_zufallslauf.txt"));
     QVERIFY(datei.open(QIODevice::ReadOnly));
-    auto *freitext = control<QPlainTextEdit>(QStringLiteral("Menue6"));
+    auto *freitext = control<QPlainTextEdit>(m_form.get(), QStringLiteral("Menue6"));
     freitext->setPlainText(QString::fromUtf8(datei.readAll()));
     const struct
     {
@@ -940,8 +943,10 @@ void TestVorschau::freitextKommtZurRuhe()
         bool fett;
     } zeilen[] = {{10, true}, {32, false}, {2, true}, {9, false}, {9, true}, {1, false}};
     for (int i = 0; i < 6; ++i) {
-        control<QSpinBox>(QStringLiteral("Groesse%1").arg(i + 1))->setValue(zeilen[i].groesse);
-        control<QCheckBox>(QStringLiteral("Fett%1").arg(i + 1))->setChecked(zeilen[i].fett);
+        control<QSpinBox>(m_form.get(), QStringLiteral("Groesse%1").arg(i + 1))
+            ->setValue(zeilen[i].groesse);
+        control<QCheckBox>(m_form.get(), QStringLiteral("Fett%1").arg(i + 1))
+            ->setChecked(zeilen[i].fett);
     }
 
     // Every preview width from the narrowest a drag of the splitter reaches to

@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "fensterhilfen.h"
 #include "helligkeit.h"
 #include "qtfarbe.h"
 #include "shape.h"
@@ -15,7 +16,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QtTest>
 
 #include <functional>
 #include <memory>
@@ -35,10 +35,6 @@ private slots:
     void zufaelligeBenutzungHaeltAlleZusagen();
 
 private:
-    template <typename T> T *control(const QString &name) const
-    {
-        return m_form->findChild<T *>(name);
-    }
     QString pruefeZusagen() const;
     QString beschreibe(const QWidget *w) const;
 
@@ -139,7 +135,7 @@ void TestZufallsbenutzung::zieheRegler()
 {
     const QStringList namen{"Regler_Rot", "Regler_Gruen", "Regler_Blau",
                             "Regler_Abdunkeln_Aufhellen"};
-    auto *regler = control<QSlider>(namen[zahl(int(namen.size()))]);
+    auto *regler = control<QSlider>(m_form.get(), namen[zahl(int(namen.size()))]);
     if (!regler->isVisible())
         return;
     const int y = regler->height() / 2;
@@ -181,13 +177,13 @@ void TestZufallsbenutzung::tippeText()
     QWidget *ziel = nullptr;
     switch (zahl(3)) {
     case 0:
-        ziel = control<QLineEdit>(QStringLiteral("RGB_Eingabe"));
+        ziel = control<QLineEdit>(m_form.get(), QStringLiteral("RGB_Eingabe"));
         break;
     case 1:
-        ziel = control<QWidget>(QStringLiteral("Menue%1").arg(1 + zahl(5)));
+        ziel = control<QWidget>(m_form.get(), QStringLiteral("Menue%1").arg(1 + zahl(5)));
         break;
     default:
-        ziel = control<QWidget>(QStringLiteral("Menue6"));
+        ziel = control<QWidget>(m_form.get(), QStringLiteral("Menue6"));
         break;
     }
     if (!ziel || !ziel->isVisible())
@@ -206,7 +202,7 @@ void TestZufallsbenutzung::tippeText()
 
 void TestZufallsbenutzung::waehleSeite()
 {
-    auto *seiten = control<QTabWidget>(QStringLiteral("PageControl1"));
+    auto *seiten = control<QTabWidget>(m_form.get(), QStringLiteral("PageControl1"));
     const int index = zahl(seiten->count());
     m_letzteAktion = QStringLiteral("show page %1").arg(index);
     QTabBar *leiste = seiten->tabBar();
@@ -215,7 +211,7 @@ void TestZufallsbenutzung::waehleSeite()
 
 void TestZufallsbenutzung::aendereVariationenzahl()
 {
-    auto *zahlFeld = control<QSpinBox>(QStringLiteral("Variationenzahl"));
+    auto *zahlFeld = control<QSpinBox>(m_form.get(), QStringLiteral("Variationenzahl"));
     const int wert = zahl(6) - 1;
     m_letzteAktion = QStringLiteral("Variationenzahl := %1").arg(wert);
     zahlFeld->setValue(wert);
@@ -224,7 +220,7 @@ void TestZufallsbenutzung::aendereVariationenzahl()
 void TestZufallsbenutzung::waehleElement()
 {
     const QStringList namen = elementToggles();
-    auto *toggle = control<QAbstractButton>(namen[zahl(int(namen.size()))]);
+    auto *toggle = control<QAbstractButton>(m_form.get(), namen[zahl(int(namen.size()))]);
     m_letzteAktion = QStringLiteral("press %1").arg(toggle->objectName());
     QTest::mouseClick(toggle, Qt::LeftButton, {},
                       QPoint(toggle->width() / 2, toggle->height() / 2));
@@ -232,7 +228,7 @@ void TestZufallsbenutzung::waehleElement()
 
 void TestZufallsbenutzung::rechtsklickHelligkeit()
 {
-    auto *regler = control<QSlider>(QStringLiteral("Regler_Abdunkeln_Aufhellen"));
+    auto *regler = control<QSlider>(m_form.get(), QStringLiteral("Regler_Abdunkeln_Aufhellen"));
     const QPoint stelle(zahl(regler->width()), regler->height() / 2);
     m_letzteAktion = QStringLiteral("right-click the brightness slider");
     QTest::mouseClick(regler, Qt::RightButton, {}, stelle);
@@ -244,7 +240,8 @@ QString TestZufallsbenutzung::pruefeZusagen() const
 {
     const Farbwert basis = m_form->Grundfarbe();
     const int anpassung = m_form->Anpassung();
-    const auto *helligkeit = control<QSlider>(QStringLiteral("Regler_Abdunkeln_Aufhellen"));
+    const auto *helligkeit =
+        control<QSlider>(m_form.get(), QStringLiteral("Regler_Abdunkeln_Aufhellen"));
     const int minimum = AbstandSchwarz(basis.rot(), basis.gruen(), basis.blau());
     const int maximum = AbstandWeiss(basis.rot(), basis.gruen(), basis.blau());
     if (helligkeit->minimum() != minimum || helligkeit->maximum() != maximum)
@@ -261,9 +258,9 @@ QString TestZufallsbenutzung::pruefeZusagen() const
             .arg(farbText(m_form->Mischfarbe()), farbText(erwartet), farbText(basis))
             .arg(anpassung);
 
-    const int n = control<QSpinBox>(QStringLiteral("Variationenzahl"))->value();
+    const int n = control<QSpinBox>(m_form.get(), QStringLiteral("Variationenzahl"))->value();
     for (const char *reihe : {"Variationen", "Komplementaer"}) {
-        const auto swatches = control<QWidget>(QString::fromLatin1(reihe))
+        const auto swatches = control<QWidget>(m_form.get(), QString::fromLatin1(reihe))
                                   ->findChildren<Shape *>(Qt::FindDirectChildrenOnly);
         if (swatches.size() != 2 * n + 1)
             return QStringLiteral("%1 holds %2 swatches for n = %3")
@@ -274,7 +271,7 @@ QString TestZufallsbenutzung::pruefeZusagen() const
 
     QStringList gewaehlt;
     for (const QString &name : elementToggles()) {
-        if (control<QAbstractButton>(name)->isChecked())
+        if (control<QAbstractButton>(m_form.get(), name)->isChecked())
             gewaehlt << name;
     }
     if (gewaehlt.size() > 1)
@@ -288,15 +285,15 @@ QString TestZufallsbenutzung::pruefeZusagen() const
     QObject *basisTraeger = nullptr;
     QObject *anpassungsTraeger = nullptr;
     if (gewaehlt.first() == QLatin1String("Hintergrund")) {
-        gezeigt = control<Shape>(QStringLiteral("Hintergrundflaeche"))->fillColour();
-        basisTraeger = control<QObject>(QStringLiteral("Hintergrundflaeche"));
-        anpassungsTraeger = control<QObject>(QStringLiteral("RGBAHintergrund"));
+        gezeigt = control<Shape>(m_form.get(), QStringLiteral("Hintergrundflaeche"))->fillColour();
+        basisTraeger = control<QObject>(m_form.get(), QStringLiteral("Hintergrundflaeche"));
+        anpassungsTraeger = control<QObject>(m_form.get(), QStringLiteral("RGBAHintergrund"));
     } else {
         const QChar zeile = gewaehlt.first().back();
-        auto *feld = control<QWidget>(QStringLiteral("Menue") + zeile);
+        auto *feld = control<QWidget>(m_form.get(), QStringLiteral("Menue") + zeile);
         gezeigt = ausQColor(feld->palette().color(QPalette::Text));
         basisTraeger = feld;
-        anpassungsTraeger = control<QObject>(QStringLiteral("RGBA") + zeile);
+        anpassungsTraeger = control<QObject>(m_form.get(), QStringLiteral("RGBA") + zeile);
     }
     if (gezeigt != m_form->Mischfarbe())
         return QStringLiteral("%1 shows %2, the mixing colour is %3")
@@ -356,7 +353,7 @@ void TestZufallsbenutzung::zufaelligeBenutzungHaeltAlleZusagen()
                                  .arg(m_letzteAktion, fehler)));
     }
     // Swatches come and go with the count; everything else stays.
-    const int n = control<QSpinBox>(QStringLiteral("Variationenzahl"))->value();
+    const int n = control<QSpinBox>(m_form.get(), QStringLiteral("Variationenzahl"))->value();
     QCOMPARE(m_form->findChildren<QWidget *>().size() - 2 * (2 * n + 1), widgetsAmAnfang - 2 * 3);
     m_form.reset();
 }
