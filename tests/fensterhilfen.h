@@ -1,12 +1,18 @@
 #pragma once
 
-// What the tests that drive widgets share: finding a control by name and
-// counting paints.
+// What the tests that drive widgets share: finding a control by name, counting
+// paints, and dialogs that close on every path instead of hanging the test.
 
 #include "testhilfen.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+
+#include <chrono>
 
 // The child of `fenster` with this object name. A missing control stops the
 // run: every later step would only crash on it.
@@ -31,4 +37,46 @@ protected:
             ++anzahl;
         return false;
     }
+};
+
+// Held by the code that answers a modal dialog: however that code is left, a
+// failed QVERIFY's early return included, the dialog is closed, so its loop
+// ends and the test reports the failure.
+class DialogSchliesser
+{
+public:
+    explicit DialogSchliesser(QWidget *dialog) : m_dialog(dialog) {}
+    ~DialogSchliesser()
+    {
+        if (m_dialog && m_dialog->isVisible())
+            m_dialog->close();
+    }
+    DialogSchliesser(const DialogSchliesser &) = delete;
+    DialogSchliesser &operator=(const DialogSchliesser &) = delete;
+
+private:
+    QPointer<QWidget> m_dialog;
+};
+
+// Held by a test that opens a modal dialog: a dialog still open when the time
+// is up is closed and the test fails, instead of waiting for CTest's timeout.
+// The time only bounds a hang; it is no measure of speed.
+class DialogFrist
+{
+public:
+    explicit DialogFrist(std::chrono::milliseconds frist = std::chrono::seconds(30))
+    {
+        m_wecker.setSingleShot(true);
+        QObject::connect(&m_wecker, &QTimer::timeout, [] {
+            QWidget *offen = QApplication::activeModalWidget();
+            if (offen == nullptr)
+                return;
+            QTest::qFail("a modal dialog was still open and has been closed", __FILE__, __LINE__);
+            offen->close();
+        });
+        m_wecker.start(frist);
+    }
+
+private:
+    QTimer m_wecker;
 };

@@ -590,9 +590,12 @@ void TestEingabe::echterDialogWirdModalGeoeffnet()
 {
     zeigeSeite("TabSheet3");
     auto *knopf = control<ColorButton>(m_form.get(), "ColorButton1");
+    const DialogFrist frist;
     bool gesehen = false;
     QTimer::singleShot(0, this, [&] {
-        auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+        QWidget *offen = QApplication::activeModalWidget();
+        const DialogSchliesser schliesser(offen);
+        auto *dialog = qobject_cast<QColorDialog *>(offen);
         if (dialog == nullptr)
             return;
         gesehen = dialog->isModal() && dialog->testOption(QColorDialog::DontUseNativeDialog) &&

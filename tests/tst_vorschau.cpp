@@ -865,9 +865,11 @@ void TestVorschau::schriftdialogTasten()
     d.setCurrentFont(schrift);
     d.setCurrentColour(Qt::blue);
 
+    const DialogFrist frist;
     bool gelaufen = false;
     bool nochOffen = false;
     QTimer::singleShot(0, &d, [&] {
+        const DialogSchliesser schliesser(&d);
         gelaufen = true;
         auto *farben = d.findChild<QComboBox *>(QStringLiteral("Farbe"));
         farben->setCurrentIndex(farben->findText(QStringLiteral("Rot")));
@@ -884,9 +886,6 @@ void TestVorschau::schriftdialogTasten()
         }
         QTest::keyClick(ziel, Qt::Key(taste));
         nochOffen = d.isVisible();
-        // Ends the loop even when the key did not, so a fault fails instead of hanging.
-        if (nochOffen)
-            d.done(QDialog::Rejected);
     });
     const bool ergebnis = d.ask();
 
