@@ -45,7 +45,7 @@ std::array<ModellLinie, ModellLinienAnzahl> modellLinien(Farbwert mischfarbe, Fa
     const Farbwert fuss = rgb(rm, gm, 0);
     const Farbwert schwarz = Farben::Schwarz;
     const Farbwert rot = Farben::Rot;
-    const Farbwert gruen = rgb(0, 255, 0);
+    const Farbwert gruen = Farben::Limone;
     const Farbwert blau = Farben::Blau;
     const Farbwert gelb = rgb(255, 255, 0);
     const Farbwert cyan = rgb(0, 255, 255);

@@ -32,9 +32,9 @@ void anwendungEinrichten()
     Q_INIT_RESOURCE(chromela);
     QCoreApplication::setOrganizationName(QString());
     QCoreApplication::setApplicationName(QStringLiteral("Chromela"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CHROMELA_VERSION));
     // Lets Wayland desktops match the window to the installed desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("de.chromela.Chromela"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(CHROMELA_APP_ID));
     // Qt's colour dialog keeps its custom colours in ~/.config/QtProject.conf.
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));

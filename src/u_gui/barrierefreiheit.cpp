@@ -43,16 +43,6 @@ QString reiterTitel(QWidget *control)
 
 void barrierefreiheitEinrichten(TForm1 *fenster)
 {
-    // The selection toggles show only "X" or a blank; a screen reader needs to
-    // hear which element each one selects.
-    if (auto *hintergrund = qobject_cast<QWidget *>(fenster->FindComponent(u"Hintergrund")))
-        hintergrund->setAccessibleName(QStringLiteral("Hintergrund"));
-    for (int zeile = 1; zeile <= 6; ++zeile) {
-        const QString name = QStringLiteral("Zeile%1").arg(zeile);
-        if (auto *toggle = qobject_cast<QWidget *>(fenster->FindComponent(name)))
-            toggle->setAccessibleName(QStringLiteral("Zeile %1").arg(zeile));
-    }
-
     for (QWidget *control : fenster->findChildren<QWidget *>()) {
         // Only the window's own components; Qt's inner parts name themselves.
         if (control->objectName().isEmpty() ||

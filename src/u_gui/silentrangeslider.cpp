@@ -8,6 +8,12 @@ SilentRangeSlider::SilentRangeSlider(QWidget *parent) : QSlider(Qt::Horizontal, 
     setTickPosition(QSlider::TicksBelow);
 }
 
+void SilentRangeSlider::setValueSilently(int value)
+{
+    const QSignalBlocker blocker(this);
+    setValue(value);
+}
+
 void SilentRangeSlider::setMinimumSilently(int minimum)
 {
     const QSignalBlocker still(this);

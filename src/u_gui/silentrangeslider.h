@@ -12,6 +12,8 @@ class SilentRangeSlider : public QSlider
 public:
     explicit SilentRangeSlider(QWidget *parent = nullptr);
 
+    // A position set by the program ahead of a change it announces itself.
+    void setValueSilently(int value);
     void setMinimumSilently(int minimum);
     void setMaximumSilently(int maximum);
 };

@@ -4,10 +4,12 @@
 #include "barrierefreiheit.h"
 #include "columnsplitter.h"
 #include "compacttabstyle.h"
+#include "entwurf.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
+#include <QGroupBox>
 #include <QIcon>
 #include <QStyle>
 #include <QTabBar>
@@ -21,12 +23,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     m_komponenten.add(this);
     setWindowTitle(QStringLiteral("Chromela"));
     setWindowIcon(QIcon(QStringLiteral(":/chromela.png")));
-    resize(932, 548);
+    resize(Entwurf::Fenster);
 
     // Values are laid out before any handler is connected, so building the
     // window runs none of them.
     baueRahmen();
-    baueMischfarbe();
     baueFarbregler();
     baueFarbenSeite();
     baueEingabeSeite();
@@ -44,9 +45,9 @@ TForm1::~TForm1() = default;
 void TForm1::baueRahmen()
 {
     Vorschau = komponente<QFrame>(QStringLiteral("Vorschau"), this);
-    Vorschau->setFixedWidth(278);
+    Vorschau->setFixedWidth(Entwurf::Vorschau.width());
     Panel3 = komponente<QFrame>(QStringLiteral("Panel3"), this);
-    Panel3->setFixedWidth(286);
+    Panel3->setFixedWidth(Entwurf::Elementspalte.width());
     Panel3->setToolTip(QStringLiteral("Kopiert die Farbe des Elements in die Zwischenablage"));
     Panel1 = komponente<QFrame>(QStringLiteral("Panel1"), this);
 
@@ -56,7 +57,8 @@ void TForm1::baueRahmen()
     Splitter2->setToolTip(QStringLiteral("Farbenbreite ziehen"));
 
     auto *spalten = new QHBoxLayout(this);
-    spalten->setContentsMargins(10, 10, 10, 10);
+    spalten->setContentsMargins(Entwurf::FensterRand, Entwurf::FensterRand, Entwurf::FensterRand,
+                                Entwurf::FensterRand);
     spalten->setSpacing(0);
     spalten->addWidget(Vorschau);
     spalten->addWidget(Splitter1);
@@ -64,10 +66,11 @@ void TForm1::baueRahmen()
     spalten->addWidget(Splitter2);
     spalten->addWidget(Panel1, 1);
 
-    // The mixing colour group goes above the pages (baueMischfarbe).
+    // The mixing colour group stands above the pages.
     auto *rechts = new QVBoxLayout(Panel1);
     rechts->setContentsMargins(0, 0, 0, 0);
     rechts->setSpacing(0);
+    rechts->addWidget(baueMischfarbe(Panel1));
     PageControl1 = komponente<QTabWidget>(QStringLiteral("PageControl1"), Panel1);
     rechts->addWidget(PageControl1, 1);
     auto *tabStil = new CompactTabStyle(QApplication::style()->name());
@@ -97,14 +100,10 @@ void TForm1::baueRahmen()
         const int index = PageControl1->addTab(s.seite, s.titel);
         PageControl1->setTabToolTip(index, s.hinweis);
     }
-    PageControl1->setCurrentWidget(TabSheet3);
 }
 
 void TForm1::FormCreate(QObject *)
 {
-    ReglerSperre = 0;
-    MischSperre = 0;
-
     AlterMischfarbeHandler = Shape_Mischfarbe->fillChangeHandler();
     Shape_Mischfarbe->setFillChangeHandler([this](QObject *sender) { MischfarbeAendern(sender); });
 

@@ -60,7 +60,7 @@ public:
     void Regler_BlauChange();
     void GrundfarbeAendern();
     void Regler_Abdunkeln_AufhellenChange();
-    void Regler_Abdunkeln_AufhellenContextPopup(const QPoint &position, bool &handled);
+    void Regler_Abdunkeln_AufhellenContextPopup(const QPoint &position);
     void Shape_MischfarbeMouseDown();
     void MischfarbeAendern(QObject *sender);
     void ReglerSetzen(Farbwert farbe);
@@ -129,7 +129,7 @@ private:
     QWidget *TabSheet5 = nullptr;
 
     // ---- Colour state (tform1_farbe.cpp)
-    void baueMischfarbe();
+    QGroupBox *baueMischfarbe(QWidget *spalte);
     void baueFarbregler();
     void KanalAnzeigen(int position, Shape *streifen, QGroupBox *gruppe, const QString &wort,
                        Farbwert farbe);
@@ -160,18 +160,37 @@ private:
 
     Shape *Hintergrundflaeche = nullptr;
     QAbstractButton *Hintergrund = nullptr;
-    // The controls of text rows 1 to 6 that the window itself walks through
-    // (the shared row handlers find theirs by name from the sender).
-    struct Textzeile
-    {
-        QAbstractButton *auswahl = nullptr; // Zeile<i>
-        QWidget *feld = nullptr;            // Menue<i>
-        QWidget *rgba = nullptr;            // RGBA<i>
-        QSpinBox *groesse = nullptr;        // Groesse<i>
-        QCheckBox *fett = nullptr;          // Fett<i>
-    };
-    std::array<Textzeile, 6> m_textzeilen;
     QWidget *RGBAHintergrund = nullptr;
+    // The controls of one row of the element column and its preview element:
+    // row 0 is the background, rows 1 to 6 the text fields, which alone have
+    // size, boldness and font. Every list of rows is taken from m_elemente.
+    struct Element
+    {
+        QFrame *panel = nullptr;            // Einstellungen<n>
+        QAbstractButton *auswahl = nullptr; // Hintergrund, Zeile<i>
+        QWidget *vorschau = nullptr;        // Hintergrundflaeche, Menue<i>
+        QPushButton *kopieren = nullptr;    // Kopieren<n>
+        QPushButton *rgba = nullptr;        // RGBA<n>
+        QCheckBox *fett = nullptr;          // Fett<i>
+        LimitingSpinBox *groesse = nullptr; // Groesse<i>
+        QPushButton *schrift = nullptr;     // Schrift<i>
+    };
+    struct Elementbereich
+    {
+        const Element *anfang;
+        const Element *ende;
+        const Element *begin() const { return anfang; }
+        const Element *end() const { return ende; }
+    };
+    std::array<Element, 7> m_elemente;
+    Elementbereich textElemente() const
+    {
+        return {m_elemente.data() + 1, m_elemente.data() + m_elemente.size()};
+    }
+    QPushButton *knopf(const QString &name, QWidget *panel, const QString &text,
+                       const QString &hinweis);
+    void elementTabulatorFolge();
+    void elementeVerbinden();
     FontColourDialog *FontDialog1 = nullptr;
 
     // ---- Palette and input pages (tform1_eingabe.cpp)
@@ -194,14 +213,12 @@ private:
 
     // ---- Colour cube view (tform1_modell.cpp)
     void baueModellSeite();
-    // Only while ModellPaint runs: they use the geometry and canvas of that paint.
-    QPoint RGBProjektion(std::uint8_t r, std::uint8_t g, std::uint8_t b) const;
-    void FarbverlaufZiehen(std::uint8_t r1, std::uint8_t g1, std::uint8_t b1, std::uint8_t r2,
-                           std::uint8_t g2, std::uint8_t b2);
+    // One paint of the cube view: its geometry and the image the lines go into.
+    struct ModellMalen;
+    QPoint RGBProjektion(const ModellMalen &malen, Farbwert farbe) const;
+    void FarbverlaufZiehen(ModellMalen &malen, Farbwert von, Farbwert bis);
 
     PaintBox *Modell = nullptr;
-    struct ModellMalen;
-    ModellMalen *m_modellMalen = nullptr;
 
     ComponentRegistry m_komponenten;
 };

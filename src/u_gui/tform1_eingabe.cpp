@@ -3,6 +3,7 @@
 
 #include "anchorlayout.h"
 #include "colorbutton.h"
+#include "entwurf.h"
 #include "hexeingabe.h"
 #include "uppercasevalidator.h"
 
@@ -32,8 +33,6 @@ constexpr Farbwert paletteFarben[] = {
 };
 constexpr int paletteSpalten = 4;
 
-// The designed size of the input page; its controls stand at fixed places in it.
-constexpr QSize eingabeSeite(332, 347);
 } // namespace
 
 void TForm1::baueFarbenSeite()
@@ -85,7 +84,7 @@ void TForm1::baueEingabeSeite()
         QStringLiteral("Die abgedunkelte oder aufgehellte Mischfarbe wird als Grundfarbe ohne "
                        "Abdunklung oder Aufhellung eingestellt"));
 
-    auto *orte = new AnchorLayout(TabSheet3, eingabeSeite);
+    auto *orte = new AnchorLayout(TabSheet3, Entwurf::Seite);
     orte->addAnchored(Label7, QRect(10, 21, 63, 14));
     orte->addAnchored(RGB_Eingabe, QRect(106, 18, 80, 21));
     orte->addAnchored(ColorButton1, QRect(194, 16, 75, 25));

@@ -1,14 +1,21 @@
 // TForm1: the base colour, the brightness slider and the mixing colour, and the
 // one handler through which every change of the mixing colour flows.
+//
+// One slider step, from valueChanged to the last repaint:
+//   1. a channel slider's handler shows its strip and caption, then GrundfarbeAendern;
+//   2. GrundfarbeAendern settles the brightness slider silently: position 0, range of the base;
+//   3. the mixing shape takes the base colour (a brightness step: the adjusted colour);
+//   4. a real change of that fill runs MischfarbeAendern, once;
+//   5. MischfarbeAendern: caption, shape, selected element, variation rows, cube view.
 #include "tform1.h"
 
+#include "entwurf.h"
 #include "helligkeit.h"
 #include "paintbox.h"
 #include "qtfarbe.h"
 #include "silentrangeslider.h"
 
 #include <QBoxLayout>
-#include <QFrame>
 #include <QGroupBox>
 
 namespace {
@@ -20,21 +27,29 @@ QString kanalTitel(const QString &wort, int position)
 }
 
 // A group box with a colour shape over a slider, 5 pixels around and between.
-QVBoxLayout *streifenLayout(QGroupBox *gruppe)
+void streifenAnordnen(QGroupBox *gruppe, Shape *streifen, SilentRangeSlider *regler)
 {
     auto *layout = new QVBoxLayout(gruppe);
     layout->setContentsMargins(5, 5, 5, 5);
     layout->setSpacing(5);
-    return layout;
+    layout->addWidget(streifen, 1);
+    layout->addWidget(regler);
+}
+
+void reglerEinrichten(SilentRangeSlider *regler, int minimum, int maximum, int position)
+{
+    regler->setRange(minimum, maximum);
+    regler->setValue(position);
+    regler->setTickInterval(Entwurf::ReglerSchritt);
+    regler->setPageStep(Entwurf::ReglerSchritt);
 }
 } // namespace
 
-void TForm1::baueMischfarbe()
+QGroupBox *TForm1::baueMischfarbe(QWidget *spalte)
 {
-    GB_Mischfarbe = komponente<QGroupBox>(QStringLiteral("GB_Mischfarbe"), Panel1,
+    GB_Mischfarbe = komponente<QGroupBox>(QStringLiteral("GB_Mischfarbe"), spalte,
                                           QStringLiteral(" Mischfarbe FFFFFF "));
-    GB_Mischfarbe->setFixedHeight(142);
-    static_cast<QBoxLayout *>(Panel1->layout())->insertWidget(0, GB_Mischfarbe);
+    GB_Mischfarbe->setFixedHeight(Entwurf::MischfarbeHoehe);
 
     Shape_Mischfarbe = komponente<Shape>(QStringLiteral("Shape_Mischfarbe"), GB_Mischfarbe);
     Shape_Mischfarbe->setFillColour(Farben::Schwarz);
@@ -43,25 +58,17 @@ void TForm1::baueMischfarbe()
 
     Regler_Abdunkeln_Aufhellen =
         komponente<SilentRangeSlider>(QStringLiteral("Regler_Abdunkeln_Aufhellen"), GB_Mischfarbe);
-    Regler_Abdunkeln_Aufhellen->setRange(-10, 10);
-    Regler_Abdunkeln_Aufhellen->setValue(0);
-    Regler_Abdunkeln_Aufhellen->setTickInterval(16);
-    Regler_Abdunkeln_Aufhellen->setPageStep(16);
+    reglerEinrichten(Regler_Abdunkeln_Aufhellen, -10, 10, 0);
     Regler_Abdunkeln_Aufhellen->setToolTip(
         QStringLiteral("Abdunkeln - Aufhellen\nRechtsklick für Nullstellung"));
-
-    QVBoxLayout *layout = streifenLayout(GB_Mischfarbe);
-    layout->addWidget(Shape_Mischfarbe, 1);
-    layout->addWidget(Regler_Abdunkeln_Aufhellen);
+    streifenAnordnen(GB_Mischfarbe, Shape_Mischfarbe, Regler_Abdunkeln_Aufhellen);
 
     connect(Regler_Abdunkeln_Aufhellen, &QSlider::valueChanged, this,
             &TForm1::Regler_Abdunkeln_AufhellenChange);
     connect(Regler_Abdunkeln_Aufhellen, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &position) {
-                bool handled = false;
-                Regler_Abdunkeln_AufhellenContextPopup(position, handled);
-            });
+            &TForm1::Regler_Abdunkeln_AufhellenContextPopup);
     connect(Shape_Mischfarbe, &Shape::mousePressed, this, &TForm1::Shape_MischfarbeMouseDown);
+    return GB_Mischfarbe;
 }
 
 void TForm1::baueFarbregler()
@@ -95,13 +102,8 @@ void TForm1::baueFarbregler()
         k.streifen = komponente<Shape>(QString::fromLatin1(k.streifenName), k.gruppe);
         k.streifen->setFillColour(k.farbe);
         k.regler = komponente<SilentRangeSlider>(QString::fromLatin1(k.reglerName), k.gruppe);
-        k.regler->setRange(0, 255);
-        k.regler->setValue(255);
-        k.regler->setTickInterval(16);
-        k.regler->setPageStep(16);
-        QVBoxLayout *layout = streifenLayout(k.gruppe);
-        layout->addWidget(k.streifen, 1);
-        layout->addWidget(k.regler);
+        reglerEinrichten(k.regler, 0, 255, 255);
+        streifenAnordnen(k.gruppe, k.streifen, k.regler);
         // Equal stretch splits the page's height evenly between the three groups.
         seite->addWidget(k.gruppe, 1);
         connect(k.regler, &QSlider::valueChanged, this, k.aendern);
@@ -149,16 +151,14 @@ void TForm1::GrundfarbeAendern()
     if (ReglerSperre != 0)
         return;
     const Farbwert basis = Grundfarbe();
-    // The slider returns to 0 before the fill takes the base colour, so that
-    // the element receiving it stores adjustment 0 with it, not the old
-    // position. Whichever of the two changes the fill runs MischfarbeAendern;
-    // the other finds the colour already there.
-    Regler_Abdunkeln_Aufhellen->setValue(0);
-    Shape_Mischfarbe->setFillColour(basis);
+    // Settled before the hand-over, so that the element receiving the colour
+    // stores adjustment 0 with it and every view sees the new range.
+    Regler_Abdunkeln_Aufhellen->setValueSilently(0);
     Regler_Abdunkeln_Aufhellen->setMinimumSilently(
         AbstandSchwarz(basis.rot(), basis.gruen(), basis.blau()));
     Regler_Abdunkeln_Aufhellen->setMaximumSilently(
         AbstandWeiss(basis.rot(), basis.gruen(), basis.blau()));
+    Shape_Mischfarbe->setFillColour(basis);
 }
 
 void TForm1::Regler_Abdunkeln_AufhellenChange()
@@ -168,10 +168,9 @@ void TForm1::Regler_Abdunkeln_AufhellenChange()
         FarbeAnpassen(Anpassung(), basis.rot(), basis.gruen(), basis.blau()));
 }
 
-void TForm1::Regler_Abdunkeln_AufhellenContextPopup(const QPoint &, bool &handled)
+void TForm1::Regler_Abdunkeln_AufhellenContextPopup(const QPoint &)
 {
     GrundfarbeAendern();
-    handled = true;
 }
 
 void TForm1::Shape_MischfarbeMouseDown()

@@ -4,7 +4,6 @@
 #include "modellgeometrie.h"
 #include "paintbox.h"
 #include "qtfarbe.h"
-#include "tag.h"
 
 #include <QBoxLayout>
 #include <QImage>
@@ -36,7 +35,6 @@ void TForm1::baueModellSeite()
 {
     auto *modell = komponente<PaintBox>(QStringLiteral("Modell"), TabSheet5);
     Modell = modell;
-    setzeTag(modell, 20);
     modell->setColour(Farben::Silber);
 
     auto *seite = new QVBoxLayout(TabSheet5);
@@ -56,35 +54,29 @@ void TForm1::ModellPaint(QObject *)
     const QColor hintergrund = alsQColor(modell->colour());
     canvas->fillRect(modell->rect(), hintergrund);
 
-    ModellMalen malen{modellGeometrieBerechnen(modell->width(), modell->height(), Tag(modell)), {}, {}};
-    m_modellMalen = &malen;
+    ModellMalen malen{
+        modellGeometrieBerechnen(modell->width(), modell->height(), ModellRand), {}, {}};
     const Farbwert mischfarbe = Mischfarbe();
-    const QPoint marker = RGBProjektion(mischfarbe.rot(), mischfarbe.gruen(), mischfarbe.blau());
+    const QPoint marker = RGBProjektion(malen, mischfarbe);
     const QRect markerRechteck(marker - QPoint(MarkerRadius, MarkerRadius),
                                QSize(2 * MarkerRadius, 2 * MarkerRadius));
     // Black and white are the extreme corners; all lines lie between them.
-    const QPoint schwarz = RGBProjektion(0, 0, 0);
-    const QPoint weiss = RGBProjektion(255, 255, 255);
+    const QPoint schwarz = RGBProjektion(malen, Farben::Schwarz);
+    const QPoint weiss = RGBProjektion(malen, Farben::Weiss);
     const QRect wuerfel(QPoint(std::min(schwarz.x(), weiss.x()), std::min(schwarz.y(), weiss.y())),
                         QPoint(std::max(schwarz.x(), weiss.x()), std::max(schwarz.y(), weiss.y())));
     // The marker's outline reaches one pixel past its rectangle on the right
     // and at the bottom.
     const QRect bereich = (wuerfel | markerRechteck.adjusted(0, 0, 1, 1)) & modell->rect();
-    if (bereich.isEmpty()) {
-        m_modellMalen = nullptr;
+    if (bereich.isEmpty())
         return;
-    }
     malen.ursprung = bereich.topLeft();
     malen.bild = QImage(bereich.size(), QImage::Format_RGB32);
     malen.bild.fill(hintergrund);
 
     const auto linien = modellLinien(mischfarbe, Grundfarbe());
-    const auto ziehen = [this](const ModellLinie &linie) {
-        FarbverlaufZiehen(linie.von.rot(), linie.von.gruen(), linie.von.blau(), linie.bis.rot(),
-                          linie.bis.gruen(), linie.bis.blau());
-    };
     for (int i = 0; i < ModellLinienUnterMarker; ++i)
-        ziehen(linien[i]);
+        FarbverlaufZiehen(malen, linien[i].von, linien[i].bis);
     {
         QPainter stift(&malen.bild);
         const QColor farbe = alsQColor(mischfarbe);
@@ -93,30 +85,27 @@ void TForm1::ModellPaint(QObject *)
         stift.drawEllipse(markerRechteck.translated(-malen.ursprung));
     }
     for (int i = ModellLinienUnterMarker; i < ModellLinienAnzahl; ++i)
-        ziehen(linien[i]);
+        FarbverlaufZiehen(malen, linien[i].von, linien[i].bis);
 
-    m_modellMalen = nullptr;
     // Unsmoothed: above a device pixel ratio of 1 each pixel becomes a sharp block.
     canvas->drawImage(malen.ursprung, malen.bild);
 }
 
-QPoint TForm1::RGBProjektion(std::uint8_t r, std::uint8_t g, std::uint8_t b) const
+QPoint TForm1::RGBProjektion(const ModellMalen &malen, Farbwert farbe) const
 {
-    return alsQPoint(punktProjizieren(m_modellMalen->geometrie, r, g, b));
+    return alsQPoint(punktProjizieren(malen.geometrie, farbe.rot(), farbe.gruen(), farbe.blau()));
 }
 
-void TForm1::FarbverlaufZiehen(std::uint8_t r1, std::uint8_t g1, std::uint8_t b1, std::uint8_t r2,
-                               std::uint8_t g2, std::uint8_t b2)
+void TForm1::FarbverlaufZiehen(ModellMalen &malen, Farbwert von, Farbwert bis)
 {
-    QImage &bild = m_modellMalen->bild;
-    const QPoint ursprung = m_modellMalen->ursprung;
-    verlaufZiehen(m_modellMalen->geometrie, Farbwert::ausKanaelen(r1, g1, b1),
-                  Farbwert::ausKanaelen(r2, g2, b2), [&](int x, int y, Farbwert farbe) {
-                      x -= ursprung.x();
-                      y -= ursprung.y();
-                      if (x < 0 || y < 0 || x >= bild.width() || y >= bild.height())
-                          return;
-                      reinterpret_cast<QRgb *>(bild.scanLine(y))[x] =
-                          qRgb(farbe.rot(), farbe.gruen(), farbe.blau());
-                  });
+    QImage &bild = malen.bild;
+    const QPoint ursprung = malen.ursprung;
+    verlaufZiehen(malen.geometrie, von, bis, [&](int x, int y, Farbwert farbe) {
+        x -= ursprung.x();
+        y -= ursprung.y();
+        if (x < 0 || y < 0 || x >= bild.width() || y >= bild.height())
+            return;
+        reinterpret_cast<QRgb *>(bild.scanLine(y))[x] =
+            qRgb(farbe.rot(), farbe.gruen(), farbe.blau());
+    });
 }

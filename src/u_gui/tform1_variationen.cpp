@@ -2,6 +2,8 @@
 // colour and of its complement.
 #include "tform1.h"
 
+#include "anchorlayout.h"
+#include "entwurf.h"
 #include "helligkeit.h"
 #include "limitingspinbox.h"
 #include "silentrangeslider.h"
@@ -16,12 +18,13 @@ void TForm1::baueVariationenSeite()
 {
     auto *label1 = komponente<QLabel>(QStringLiteral("Label1"), TabSheet4,
                                       QStringLiteral("Anzahl Variationen"));
-    label1->setGeometry(10, 8, 90, 14);
-
     Variationenzahl = komponente<LimitingSpinBox>(QStringLiteral("Variationenzahl"), TabSheet4);
-    Variationenzahl->setGeometry(146, 4, 50, 21);
     Variationenzahl->setRange(0, 3);
     Variationenzahl->setValue(1);
+
+    auto *orte = new AnchorLayout(TabSheet4, Entwurf::Seite);
+    orte->addAnchored(label1, QRect(10, 8, 90, 14));
+    orte->addAnchored(Variationenzahl, QRect(146, 4, 50, 21));
 
     struct Reihe
     {
@@ -34,27 +37,26 @@ void TForm1::baueVariationenSeite()
          QStringLiteral("Variationen der Originalfarbe (in der Mitte)")},
         {Komplementaer, "Komplementaer", QStringLiteral("Variationen der Komplemetärfarbe")},
     };
-
-    // The rows keep their height and follow the page's width (324 pixels at the
-    // window's first size); the lower one hangs from the upper one.
-    auto *seite = new QVBoxLayout(TabSheet4);
-    seite->setContentsMargins(10, 44, 0, 0);
-    seite->setSpacing(0);
+    // The rows keep their height and follow the page's width; the lower one
+    // hangs from the upper one.
+    QWidget *darueber = nullptr;
+    int oben = 44;
     for (const Reihe &r : reihen) {
         r.panel = komponente<QFrame>(QString::fromLatin1(r.name), TabSheet4);
         // Outer bevel lowered, inner raised: a one-pixel groove on each side.
         r.panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
         r.panel->setLineWidth(1);
         r.panel->setMidLineWidth(0);
-        r.panel->setFixedHeight(74);
         r.panel->setToolTip(r.hinweis);
         // One line of swatches of equal width that fills the panel inside 5 pixels.
         auto *zeile = new QHBoxLayout(r.panel);
         zeile->setContentsMargins(5, 5, 5, 5);
         zeile->setSpacing(0);
-        seite->addWidget(r.panel);
+        orte->addAnchored(r.panel, QRect(10, oben, Entwurf::Seite.width() - 10, 74),
+                          AnchorLayout::Right, darueber);
+        darueber = r.panel;
+        oben += 74;
     }
-    seite->addStretch(1);
 
     connect(Variationenzahl, &QSpinBox::valueChanged, this,
             [this] { VariationenAktualisieren(Variationenzahl); });
@@ -62,11 +64,10 @@ void TForm1::baueVariationenSeite()
 
 void TForm1::VariationenAktualisieren(QObject *)
 {
-    const int r = Regler_Rot->value();
-    const int g = Regler_Gruen->value();
-    const int b = Regler_Blau->value();
-    VariationsreiheFuellen(Variationen, r, g, b);
-    VariationsreiheFuellen(Komplementaer, 255 - r, 255 - g, 255 - b);
+    const Farbwert basis = Grundfarbe();
+    const Farbwert gegenueber = Komplementaerfarbe(basis);
+    VariationsreiheFuellen(Variationen, basis.rot(), basis.gruen(), basis.blau());
+    VariationsreiheFuellen(Komplementaer, gegenueber.rot(), gegenueber.gruen(), gegenueber.blau());
 }
 
 void TForm1::VariationsreiheFuellen(QFrame *reihe, int rot, int gruen, int blau)

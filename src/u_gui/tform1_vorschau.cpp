@@ -2,6 +2,7 @@
 #include "tform1.h"
 
 #include "anchorlayout.h"
+#include "entwurf.h"
 #include "fontcolourdialog.h"
 #include "freitextfeld.h"
 #include "limitingspinbox.h"
@@ -89,12 +90,13 @@ void zeileZeigen(QAbstractButton *toggle, bool gewaehlt)
 void TForm1::baueVorschau()
 {
     Vorschau->setFrameShape(QFrame::NoFrame);
-    auto *anker = new AnchorLayout(Vorschau, QSize(278, 528));
+    auto *anker = new AnchorLayout(Vorschau, Entwurf::Vorschau);
 
     Hintergrundflaeche = komponente<Shape>(QStringLiteral("Hintergrundflaeche"), Vorschau);
     Hintergrundflaeche->setToolTip(
         QStringLiteral("Das ist nur der Hintergrund. Hier kann nichts geschrieben werden"));
-    anker->addAnchored(Hintergrundflaeche, QRect(0, 0, 278, 528),
+    m_elemente[0].vorschau = Hintergrundflaeche;
+    anker->addAnchored(Hintergrundflaeche, QRect(QPoint(0, 0), Entwurf::Vorschau),
                        AnchorLayout::Right | AnchorLayout::Bottom);
 
     const QString feldHinweis = QStringLiteral("Die Menüpunkte können geändert werden!");
@@ -112,14 +114,14 @@ void TForm1::baueVorschau()
                            true);
         darueber = feld;
         felder.append(feld);
-        m_textzeilen[i].feld = feld;
+        m_elemente[std::size_t(i) + 1].vorschau = feld;
     }
     auto *menue6 = komponente<FreitextFeld>(QStringLiteral("Menue6"), Vorschau);
     menue6->setFrameShape(QFrame::NoFrame);
     menue6->setToolTip(QStringLiteral("Texteingabefeld: Hier kann etwas geschrieben werden!"));
     anker->addAnchored(menue6, QRect(14, 301, 248, 191), AnchorLayout::Right | AnchorLayout::Bottom,
                        darueber);
-    m_textzeilen[5].feld = menue6;
+    m_elemente[6].vorschau = menue6;
 
     QWidget::setTabOrder(menue6, felder.first());
     for (int i = 1; i < felder.size(); ++i)
@@ -129,130 +131,140 @@ void TForm1::baueVorschau()
             [this] { HintergrundClick(Hintergrundflaeche); });
 }
 
+namespace {
+// One row of the element column: row 0 is the background, rows 1 to 6 the
+// text fields. Places are for a row panel 286 pixels wide.
+struct ZeilenEntwurf
+{
+    int hoehe;        // of the panel
+    int auswahlHoehe; // of the selection toggle
+    int knopfOben;    // top of "Kopieren" and "Farbe übernehmen >>"
+};
+constexpr ZeilenEntwurf hintergrundZeile{66, 54, 30};
+constexpr ZeilenEntwurf textZeile{77, 66, 41};
+} // namespace
+
 void TForm1::baueElementspalte()
 {
     Panel3->setFrameShape(QFrame::NoFrame);
-    auto *spalte = new AnchorLayout(Panel3, QSize(286, 528));
-    const auto neuesPanel = [this, spalte](const QString &name, int oben, int hoehe,
-                                           QWidget *darueber) {
-        auto *panel = komponente<QFrame>(name, Panel3);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        panel->setAutoFillBackground(true);
-        spalte->addAnchored(panel, QRect(0, oben, 286, hoehe), AnchorLayout::Right, darueber);
-        return panel;
-    };
-    const auto knopf = [this](const QString &name, QWidget *panel, const QString &text,
-                              const QString &hinweis) {
-        auto *b = komponente<QPushButton>(name, panel, text);
-        b->setToolTip(hinweis);
-        return b;
-    };
+    auto *spalte = new AnchorLayout(Panel3, Entwurf::Elementspalte);
+    const int breite = Entwurf::Elementspalte.width();
+    QWidget *darueber = nullptr;
+    int oben = 0;
+    for (int zeile = 0; zeile < int(m_elemente.size()); ++zeile) {
+        const bool hintergrund = zeile == 0;
+        const ZeilenEntwurf &entwurf = hintergrund ? hintergrundZeile : textZeile;
+        const QString n = hintergrund ? QStringLiteral("Hintergrund") : QString::number(zeile);
+        Element &e = m_elemente[std::size_t(zeile)];
 
-    // The background row.
-    QFrame *hintergrundPanel =
-        neuesPanel(QStringLiteral("EinstellungenHintergrund"), 0, 66, nullptr);
-    auto *zeile = new AnchorLayout(hintergrundPanel, QSize(286, 66));
-    Hintergrund =
-        knopf(QStringLiteral("Hintergrund"), hintergrundPanel, QStringLiteral("X"), zeilenHinweis);
-    Hintergrund->setCheckable(true);
-    Hintergrund->setChecked(true);
-    zeile->addAnchored(Hintergrund, QRect(5, 6, 20, 54), AnchorLayout::Bottom);
-    auto *label6 = komponente<QLabel>(QStringLiteral("Label6"), hintergrundPanel,
-                                      QStringLiteral("Hintergrund"));
-    QFont labelSchrift = label6->font();
-    labelSchrift.setPixelSize(13);
-    label6->setFont(labelSchrift);
-    zeile->addAnchored(label6, QRect(30, 6, 68, 17), {}, nullptr, true);
-    auto *kopierenHintergrund = knopf(QStringLiteral("KopierenHintergrund"), hintergrundPanel,
-                                      QStringLiteral("Kopieren"), kopierenHinweis);
-    zeile->addAnchored(kopierenHintergrund, QRect(30, 30, 75, 30));
-    auto *rgbaHintergrund = knopf(QStringLiteral("RGBAHintergrund"), hintergrundPanel,
-                                  QStringLiteral("Farbe übernehmen >>"), rgbaHinweis);
-    RGBAHintergrund = rgbaHintergrund;
-    zeile->addAnchored(RGBAHintergrund, QRect(126, 30, 154, 30), AnchorLayout::Right);
-    zeileZeigen(Hintergrund, true);
-    QWidget::setTabOrder(kopierenHintergrund, RGBAHintergrund);
-    QWidget::setTabOrder(RGBAHintergrund, Hintergrund);
+        e.panel = komponente<QFrame>(QStringLiteral("Einstellungen") + n, Panel3);
+        e.panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        e.panel->setAutoFillBackground(true);
+        spalte->addAnchored(e.panel, QRect(0, oben, breite, entwurf.hoehe), AnchorLayout::Right,
+                            darueber);
+        darueber = e.panel;
+        oben += entwurf.hoehe;
+        auto *reihe = new AnchorLayout(e.panel, QSize(breite, entwurf.hoehe));
 
-    // The six text rows, alike but for the first row's size and boldness.
-    QWidget *darueber = hintergrundPanel;
-    QWidget *letzter = Hintergrund;
-    struct Zeile
-    {
-        QAbstractButton *toggle;
-        QCheckBox *fett;
-        LimitingSpinBox *groesse;
-        QPushButton *schrift, *kopieren, *rgba;
-    };
-    QList<Zeile> zeilen;
-    for (int i = 1; i <= 6; ++i) {
-        const QString n = QString::number(i);
-        QFrame *panel =
-            neuesPanel(QStringLiteral("Einstellungen") + n, 66 + 77 * (i - 1), 77, darueber);
-        darueber = panel;
-        auto *reihe = new AnchorLayout(panel, QSize(286, 77));
-        Zeile z{};
-        z.toggle = knopf(QStringLiteral("Zeile") + n, panel, QStringLiteral(" "), zeilenHinweis);
-        z.toggle->setCheckable(true);
-        reihe->addAnchored(z.toggle, QRect(5, 6, 20, 66), AnchorLayout::Bottom);
-        z.fett = komponente<QCheckBox>(QStringLiteral("Fett") + n, panel, QStringLiteral("fett"));
-        z.fett->setChecked(i == 1);
-        z.fett->setToolTip(QStringLiteral("Fett oder schlank, das ist hier die Frage"));
-        reihe->addAnchored(z.fett, QRect(30, 9, 36, 17), {}, nullptr, true);
-        z.groesse = komponente<LimitingSpinBox>(QStringLiteral("Groesse") + n, panel);
-        z.groesse->setRange(0, 100);
-        z.groesse->setValue(i == 1 ? 12 : 10);
-        z.groesse->setToolTip(QStringLiteral("Schriftgröße"));
-        reihe->addAnchored(z.groesse, QRect(94, 6, 50, 21));
-        z.schrift = knopf(QStringLiteral("Schrift") + n, panel, QStringLiteral("Schrift"),
-                          QStringLiteral("System-Dialogfenster für Schriftauswahl"));
-        reihe->addAnchored(z.schrift, QRect(158, 6, 122, 30), AnchorLayout::Right);
-        z.kopieren = knopf(QStringLiteral("Kopieren") + n, panel, QStringLiteral("Kopieren"),
+        e.auswahl = knopf(hintergrund ? n : QStringLiteral("Zeile") + n, e.panel,
+                          QStringLiteral(" "), zeilenHinweis);
+        e.auswahl->setCheckable(true);
+        e.auswahl->setChecked(hintergrund);
+        // The toggle shows only "X" or a blank; a screen reader needs to hear
+        // which element it selects.
+        e.auswahl->setAccessibleName(hintergrund ? n : QStringLiteral("Zeile ") + n);
+        reihe->addAnchored(e.auswahl, QRect(5, 6, 20, entwurf.auswahlHoehe), AnchorLayout::Bottom);
+        if (hintergrund) {
+            auto *label6 = komponente<QLabel>(QStringLiteral("Label6"), e.panel, n);
+            QFont labelSchrift = label6->font();
+            labelSchrift.setPixelSize(13);
+            label6->setFont(labelSchrift);
+            reihe->addAnchored(label6, QRect(30, 6, 68, 17), {}, nullptr, true);
+        } else {
+            e.fett =
+                komponente<QCheckBox>(QStringLiteral("Fett") + n, e.panel, QStringLiteral("fett"));
+            e.fett->setChecked(zeile == 1);
+            e.fett->setToolTip(QStringLiteral("Fett oder schlank, das ist hier die Frage"));
+            reihe->addAnchored(e.fett, QRect(30, 9, 36, 17), {}, nullptr, true);
+            e.groesse = komponente<LimitingSpinBox>(QStringLiteral("Groesse") + n, e.panel);
+            e.groesse->setRange(0, 100);
+            e.groesse->setValue(zeile == 1 ? 12 : 10);
+            e.groesse->setToolTip(QStringLiteral("Schriftgröße"));
+            reihe->addAnchored(e.groesse, QRect(94, 6, 50, 21));
+            e.schrift = knopf(QStringLiteral("Schrift") + n, e.panel, QStringLiteral("Schrift"),
+                              QStringLiteral("System-Dialogfenster für Schriftauswahl"));
+            reihe->addAnchored(e.schrift, QRect(158, 6, 122, 30), AnchorLayout::Right);
+        }
+        e.kopieren = knopf(QStringLiteral("Kopieren") + n, e.panel, QStringLiteral("Kopieren"),
                            kopierenHinweis);
-        reihe->addAnchored(z.kopieren, QRect(30, 41, 75, 30));
-        z.rgba = knopf(QStringLiteral("RGBA") + n, panel, QStringLiteral("Farbe übernehmen >>"),
+        reihe->addAnchored(e.kopieren, QRect(30, entwurf.knopfOben, 75, 30));
+        e.rgba = knopf(QStringLiteral("RGBA") + n, e.panel, QStringLiteral("Farbe übernehmen >>"),
                        rgbaHinweis);
-        reihe->addAnchored(z.rgba, QRect(126, 41, 154, 30), AnchorLayout::Right);
-        zeileZeigen(z.toggle, false);
-
-        QWidget *const reihenfolge[] = {letzter, z.schrift,  z.groesse, z.fett,
-                                        z.rgba,  z.kopieren, z.toggle};
-        for (std::size_t k = 1; k < std::size(reihenfolge); ++k)
-            QWidget::setTabOrder(reihenfolge[k - 1], reihenfolge[k]);
-        letzter = z.toggle;
-        zeilen.append(z);
-        Textzeile &t = m_textzeilen[i - 1];
-        t.auswahl = z.toggle;
-        t.rgba = z.rgba;
-        t.groesse = z.groesse;
-        t.fett = z.fett;
+        reihe->addAnchored(e.rgba, QRect(126, entwurf.knopfOben, 154, 30), AnchorLayout::Right);
+        zeileZeigen(e.auswahl, hintergrund);
     }
+    Hintergrund = m_elemente[0].auswahl;
+    RGBAHintergrund = m_elemente[0].rgba;
+    elementTabulatorFolge();
 
     FontDialog1 = komponente<FontColourDialog>(QStringLiteral("FontDialog1"), this);
+    elementeVerbinden();
+}
 
-    // Every value is in place: from here on the handlers may run.
-    connect(Hintergrund, &QAbstractButton::toggled, this, [this] { AuswahlAendern(Hintergrund); });
+// Each row in the order Schrift, Groesse, Fett, RGBA, Kopieren, toggle; the
+// background row has only Kopieren, RGBA and its toggle.
+void TForm1::elementTabulatorFolge()
+{
+    const Element &hintergrund = m_elemente[0];
+    QWidget::setTabOrder(hintergrund.kopieren, hintergrund.rgba);
+    QWidget::setTabOrder(hintergrund.rgba, hintergrund.auswahl);
+    QWidget *letzter = hintergrund.auswahl;
+    for (const Element &e : textElemente()) {
+        QWidget *const reihenfolge[] = {letzter, e.schrift,  e.groesse, e.fett,
+                                        e.rgba,  e.kopieren, e.auswahl};
+        for (std::size_t k = 1; k < std::size(reihenfolge); ++k)
+            QWidget::setTabOrder(reihenfolge[k - 1], reihenfolge[k]);
+        letzter = e.auswahl;
+    }
+}
+
+// Every value is in place: from here on the handlers may run.
+void TForm1::elementeVerbinden()
+{
+    const Element &hintergrund = m_elemente[0];
+    connect(hintergrund.auswahl, &QAbstractButton::toggled, this,
+            [this] { AuswahlAendern(Hintergrund); });
+    QPushButton *kopierenHintergrund = hintergrund.kopieren;
     connect(kopierenHintergrund, &QAbstractButton::clicked, this,
             [this, kopierenHintergrund] { KopierenHintergrundClick(kopierenHintergrund); });
-    connect(rgbaHintergrund, &QAbstractButton::clicked, this,
+    connect(hintergrund.rgba, &QAbstractButton::clicked, this,
             [this] { RGBAHintergrundClick(RGBAHintergrund); });
-    for (const Zeile &z : zeilen) {
-        connect(z.toggle, &QAbstractButton::toggled, this, [this, z] { AuswahlAendern(z.toggle); });
-        connect(z.fett, &QCheckBox::toggled, this, [this, z] { FettAendern(z.fett); });
-        connect(z.groesse, &QSpinBox::valueChanged, this, [this, z] { GroesseAendern(z.groesse); });
-        connect(z.schrift, &QAbstractButton::clicked, this,
-                [this, z] { SchriftAuswaehlen(z.schrift); });
-        connect(z.kopieren, &QAbstractButton::clicked, this, [this, z] { Kopieren(z.kopieren); });
-        connect(z.rgba, &QAbstractButton::clicked, this, [this, z] { RGBAeinstellen(z.rgba); });
+    for (const Element &e : textElemente()) {
+        connect(e.auswahl, &QAbstractButton::toggled, this,
+                [this, e] { AuswahlAendern(e.auswahl); });
+        connect(e.fett, &QCheckBox::toggled, this, [this, e] { FettAendern(e.fett); });
+        connect(e.groesse, &QSpinBox::valueChanged, this, [this, e] { GroesseAendern(e.groesse); });
+        connect(e.schrift, &QAbstractButton::clicked, this,
+                [this, e] { SchriftAuswaehlen(e.schrift); });
+        connect(e.kopieren, &QAbstractButton::clicked, this, [this, e] { Kopieren(e.kopieren); });
+        connect(e.rgba, &QAbstractButton::clicked, this, [this, e] { RGBAeinstellen(e.rgba); });
     }
+}
+
+QPushButton *TForm1::knopf(const QString &name, QWidget *panel, const QString &text,
+                           const QString &hinweis)
+{
+    auto *b = komponente<QPushButton>(name, panel, text);
+    b->setToolTip(hinweis);
+    return b;
 }
 
 void TForm1::AnfangsschriftenSetzen()
 {
-    for (const Textzeile &t : m_textzeilen) {
-        setzeGroesse(t.feld, t.groesse->value());
-        if (t.fett->isChecked())
-            setzeFett(t.feld, true);
+    for (const Element &e : textElemente()) {
+        setzeGroesse(e.vorschau, e.groesse->value());
+        if (e.fett->isChecked())
+            setzeFett(e.vorschau, true);
     }
 }
 
@@ -266,16 +278,16 @@ void TForm1::ElementEinfaerben()
         Hintergrundflaeche->setFillColour(m);
         setzeTag(Hintergrundflaeche, static_cast<int>(b.wert()));
         setzeTag(RGBAHintergrund, a);
-        for (const Textzeile &t : m_textzeilen)
-            setzeHintergrundfarbe(t.feld, m);
+        for (const Element &e : textElemente())
+            setzeHintergrundfarbe(e.vorschau, m);
         return;
     }
-    for (const Textzeile &t : m_textzeilen) {
-        if (!t.auswahl->isChecked())
+    for (const Element &e : textElemente()) {
+        if (!e.auswahl->isChecked())
             continue;
-        setzeSchriftfarbe(t.feld, m);
-        setzeTag(t.feld, static_cast<int>(b.wert()));
-        setzeTag(t.rgba, a);
+        setzeSchriftfarbe(e.vorschau, m);
+        setzeTag(e.vorschau, static_cast<int>(b.wert()));
+        setzeTag(e.rgba, a);
         return;
     }
 }
@@ -286,17 +298,10 @@ void TForm1::AuswahlAendern(QObject *sender)
     zeileZeigen(t, false);
     if (!t->isChecked())
         return;
-    QAbstractButton *const toggles[7] = {Hintergrund,
-                                         m_textzeilen[0].auswahl,
-                                         m_textzeilen[1].auswahl,
-                                         m_textzeilen[2].auswahl,
-                                         m_textzeilen[3].auswahl,
-                                         m_textzeilen[4].auswahl,
-                                         m_textzeilen[5].auswahl};
-    for (QAbstractButton *andere : toggles) {
+    for (const Element &andere : m_elemente) {
         // The one checked until now runs AuswahlAendern nested, and shows unselected.
-        if (andere != t)
-            andere->setChecked(false);
+        if (andere.auswahl != t)
+            andere.auswahl->setChecked(false);
     }
     if (t == Hintergrund)
         RGBAHintergrundClick(t);
