@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <random>
 
+class AnchorLayout;
 class ColorButton;
 class FontColourDialog;
 class LimitingSpinBox;
@@ -189,6 +190,7 @@ private:
     }
     QPushButton *knopf(const QString &name, QWidget *panel, const QString &text,
                        const QString &hinweis);
+    void baueSchriftregler(Element &e, AnchorLayout *reihe, int zeile);
     void elementTabulatorFolge();
     void elementeVerbinden();
     FontColourDialog *FontDialog1 = nullptr;

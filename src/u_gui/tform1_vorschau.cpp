@@ -181,19 +181,7 @@ void TForm1::baueElementspalte()
             label6->setFont(labelSchrift);
             reihe->addAnchored(label6, QRect(30, 6, 68, 17), {}, nullptr, true);
         } else {
-            e.fett =
-                komponente<QCheckBox>(QStringLiteral("Fett") + n, e.panel, QStringLiteral("fett"));
-            e.fett->setChecked(zeile == 1);
-            e.fett->setToolTip(QStringLiteral("Fett oder schlank, das ist hier die Frage"));
-            reihe->addAnchored(e.fett, QRect(30, 9, 36, 17), {}, nullptr, true);
-            e.groesse = komponente<LimitingSpinBox>(QStringLiteral("Groesse") + n, e.panel);
-            e.groesse->setRange(0, 100);
-            e.groesse->setValue(zeile == 1 ? 12 : 10);
-            e.groesse->setToolTip(QStringLiteral("Schriftgröße"));
-            reihe->addAnchored(e.groesse, QRect(94, 6, 50, 21));
-            e.schrift = knopf(QStringLiteral("Schrift") + n, e.panel, QStringLiteral("Schrift"),
-                              QStringLiteral("System-Dialogfenster für Schriftauswahl"));
-            reihe->addAnchored(e.schrift, QRect(158, 6, 122, 30), AnchorLayout::Right);
+            baueSchriftregler(e, reihe, zeile);
         }
         e.kopieren = knopf(QStringLiteral("Kopieren") + n, e.panel, QStringLiteral("Kopieren"),
                            kopierenHinweis);
@@ -209,6 +197,25 @@ void TForm1::baueElementspalte()
 
     FontDialog1 = komponente<FontColourDialog>(QStringLiteral("FontDialog1"), this);
     elementeVerbinden();
+}
+
+// Boldness, size and the font dialog's button of text row `zeile`; row 1, the
+// heading, starts bold and larger.
+void TForm1::baueSchriftregler(Element &e, AnchorLayout *reihe, int zeile)
+{
+    const QString n = QString::number(zeile);
+    e.fett = komponente<QCheckBox>(QStringLiteral("Fett") + n, e.panel, QStringLiteral("fett"));
+    e.fett->setChecked(zeile == 1);
+    e.fett->setToolTip(QStringLiteral("Fett oder schlank, das ist hier die Frage"));
+    reihe->addAnchored(e.fett, QRect(30, 9, 36, 17), {}, nullptr, true);
+    e.groesse = komponente<LimitingSpinBox>(QStringLiteral("Groesse") + n, e.panel);
+    e.groesse->setRange(0, 100);
+    e.groesse->setValue(zeile == 1 ? 12 : 10);
+    e.groesse->setToolTip(QStringLiteral("Schriftgröße"));
+    reihe->addAnchored(e.groesse, QRect(94, 6, 50, 21));
+    e.schrift = knopf(QStringLiteral("Schrift") + n, e.panel, QStringLiteral("Schrift"),
+                      QStringLiteral("System-Dialogfenster für Schriftauswahl"));
+    reihe->addAnchored(e.schrift, QRect(158, 6, 122, 30), AnchorLayout::Right);
 }
 
 // Each row in the order Schrift, Groesse, Fett, RGBA, Kopieren, toggle; the
