@@ -6,7 +6,6 @@
 #include "testhilfen.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>

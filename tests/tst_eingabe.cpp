@@ -403,21 +403,11 @@ void TestEingabe::eingabeSeiteAufbau()
     auto *zufall = control<QPushButton>(m_form.get(), "Zufallsfarbe");
     auto *misch = control<QPushButton>(m_form.get(), "RGBA_to_RGB");
 
-    QCOMPARE(label->text(), QStringLiteral("RGB-Eingabe"));
+    // Captions and hints are in tst_tform1's table of the window's texts.
     QCOMPARE(label->buddy(), feld);
-    QCOMPARE(feld->text(), QString());
     QCOMPARE(feld->maxLength(), 6);
-    QCOMPARE(feld->toolTip(), QStringLiteral("Eingabe eines Farbwertes in der Form FFFFFF"));
-    QCOMPARE(knopf->text(), QString());
     QCOMPARE(knopf->colour(), Farben::Schwarz);
-    QCOMPARE(knopf->toolTip(), QStringLiteral("Systemeigene Chromela"));
     QCOMPARE(knopf->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(zufall->text(), QStringLiteral("Zufällige Farbe"));
-    QCOMPARE(zufall->toolTip(), QString());
-    QCOMPARE(misch->text(), QStringLiteral("Mischfarbe als Grundfarbe einstellen"));
-    QCOMPARE(misch->toolTip(),
-             QStringLiteral("Die abgedunkelte oder aufgehellte Mischfarbe wird als Grundfarbe "
-                            "ohne Abdunklung oder Aufhellung eingestellt"));
 
     // The layout measures from the page's own corners.
     seite->resize(332, 347);
@@ -482,18 +472,22 @@ void TestEingabe::mischfarbeUnveraendertAendertNichtsSichtbares()
     QCOMPARE(kette.count(), 0);
 }
 
+// Each draw is new and never reaches 255 in any channel.
 void TestEingabe::zufallsfarbe()
 {
     zeigeSeite("TabSheet3");
     auto *knopf = control<QPushButton>(m_form.get(), "Zufallsfarbe");
-    for (int i = 0; i < 200; ++i) {
+    QSet<quint32> gesehen;
+    for (int i = 0; i < 3000; ++i) {
         setzeAngepassteGrundfarbe(Farben::Weiss, -40);
         QTest::mouseClick(knopf, Qt::LeftButton);
         const Farbwert f = m_form->Grundfarbe();
-        QVERIFY(f.rot() < 255 && f.gruen() < 255 && f.blau() < 255);
+        QVERIFY2(f.rot() < 255 && f.gruen() < 255 && f.blau() < 255, f.text().c_str());
         QCOMPARE(m_form->Mischfarbe(), f);
         QCOMPARE(m_form->Anpassung(), 0);
+        gesehen.insert(f.wert());
     }
+    QVERIFY(gesehen.size() > 2900);
 }
 
 // ---- The colour button

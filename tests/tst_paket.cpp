@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "fensterhilfen.h"
 #include "modellgeometrie.h"
 #include "qtfarbe.h"
 #include "tform1.h"
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTranslator>
-#include <QtTest>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -313,26 +313,42 @@ void TestPaket::wuerfelBeiFaktorZwei()
     qobject_cast<QTabWidget *>(form1.FindComponent(u"PageControl1"))->setCurrentIndex(4);
     auto *modell = qobject_cast<QWidget *>(form1.FindComponent(u"Modell"));
     QVERIFY(modell->isVisible());
+    // A mixing colour whose marker and lines keep away from the corners.
+    form1.FarbeMitAnpassungSetzen(Farbwert::ausKanaelen(200, 255, 100), 0);
 
-    // Each logical pixel of the drawing covers its 2 x 2 device pixels whole:
-    // the corners sit where the geometry puts them, in one colour, unblurred.
-    const QImage bild = modell->grab().toImage();
-    QCOMPARE(bild.size(), modell->size() * 2);
-    const ModellGeometrie g = modellGeometrieBerechnen(modell->width(), modell->height(), 20);
+    // Each logical pixel of the drawing covers its 2 x 2 device pixels whole,
+    // in the colour it has at scale 1 and at the same place: unblurred.
+    const QImage doppelt = modell->grab().toImage();
+    QCOMPARE(doppelt.size(), modell->size() * 2);
+    QImage einfach(modell->size(), QImage::Format_RGB32);
+    einfach.setDevicePixelRatio(1);
+    einfach.fill(Qt::black);
+    modell->render(&einfach);
+    for (int y = 0; y < einfach.height(); ++y) {
+        for (int x = 0; x < einfach.width(); ++x) {
+            const QColor soll = einfach.pixelColor(x, y);
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    if (doppelt.pixelColor(2 * x + dx, 2 * y + dy) != soll)
+                        QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
+        }
+    }
+
+    // The corners sit where the geometry puts them.
+    const ModellGeometrie g =
+        modellGeometrieBerechnen(modell->width(), modell->height(), ModellRand);
     QVERIFY(g.seite > 0);
     const struct
     {
         ModellPunkt ort;
-        QColor farbe;
+        Farbwert farbe;
     } punkte[] = {
-        {punktProjizieren(g, 0, 0, 0), Qt::black},
-        {punktProjizieren(g, 255, 255, 255), Qt::white},
-        {ModellPunkt{0, 0}, QColor(192, 192, 192)},
+        {punktProjizieren(g, 0, 0, 0), Farben::Schwarz},
+        {punktProjizieren(g, 255, 255, 255), Farben::Weiss},
+        {ModellPunkt{0, 0}, Farben::Silber},
     };
-    for (const auto &p : punkte) {
-        for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
-            QCOMPARE(bild.pixelColor(2 * p.ort.x + d.x(), 2 * p.ort.y + d.y()), p.farbe);
-    }
+    for (const auto &p : punkte)
+        QCOMPARE(ausQColor(einfach.pixelColor(p.ort.x, p.ort.y)), p.farbe);
 }
 
 int main(int argc, char *argv[])

@@ -5,9 +5,13 @@
 #include "shape.h"
 #include "tform1.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
@@ -28,8 +32,10 @@ private slots:
     void cleanup();
 
     void fensterRahmen();
+    void texteUndHinweise_data();
+    void texteUndHinweise();
     void seitenUndStartseite();
-    void startfarbeIstZufaelligOhne255();
+    void startfarbeGehtDurchDieKette();
 
     void kanalTitel_data();
     void kanalTitel();
@@ -78,15 +84,100 @@ void TestTForm1::fensterRahmen()
     QCOMPARE(control<QWidget>(m_form.get(), "Vorschau")->width(), 278);
     QCOMPARE(control<QWidget>(m_form.get(), "Panel3")->width(), 286);
     QCOMPARE(control<QWidget>(m_form.get(), "Vorschau")->geometry().topLeft(), QPoint(10, 10));
-    QCOMPARE(control<QWidget>(m_form.get(), "Splitter1")->toolTip(),
-             QStringLiteral("Vorschaubreite ziehen"));
-    QCOMPARE(control<QWidget>(m_form.get(), "Splitter2")->toolTip(),
-             QStringLiteral("Farbenbreite ziehen"));
     QCOMPARE(control<QGroupBox>(m_form.get(), "GB_Mischfarbe")->height(), 142);
-    QCOMPARE(slider("Regler_Abdunkeln_Aufhellen")->toolTip(),
-             QStringLiteral("Abdunkeln - Aufhellen\nRechtsklick für Nullstellung"));
-    QCOMPARE(control<QWidget>(m_form.get(), "Shape_Mischfarbe")->toolTip(),
-             QStringLiteral("Anklicken: Kopiere Farbwert in die Zwischenablage"));
+}
+
+namespace {
+// What a control shows as its own text: a caption, or the text of a field.
+QString beschriftung(const QWidget *w)
+{
+    if (const auto *knopf = qobject_cast<const QAbstractButton *>(w))
+        return knopf->text();
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return label->text();
+    if (const auto *feld = qobject_cast<const QLineEdit *>(w))
+        return feld->text();
+    if (const auto *text = qobject_cast<const QPlainTextEdit *>(w))
+        return text->toPlainText();
+    return QString();
+}
+} // namespace
+
+// Every caption and hint of the window at start, one row per control.
+void TestTForm1::texteUndHinweise_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hinweis");
+    const auto zeile = [](const QString &name, const QString &text, const QString &hinweis) {
+        QTest::newRow(qPrintable(name)) << name << text << hinweis;
+    };
+
+    // The frame and the mixing colour.
+    zeile(QStringLiteral("Splitter1"), QString(), QStringLiteral("Vorschaubreite ziehen"));
+    zeile(QStringLiteral("Splitter2"), QString(), QStringLiteral("Farbenbreite ziehen"));
+    zeile(QStringLiteral("Regler_Abdunkeln_Aufhellen"), QString(),
+          QStringLiteral("Abdunkeln - Aufhellen\nRechtsklick für Nullstellung"));
+    zeile(QStringLiteral("Shape_Mischfarbe"), QString(),
+          QStringLiteral("Anklicken: Kopiere Farbwert in die Zwischenablage"));
+
+    // The preview and its element rows.
+    const QString waehlen =
+        QStringLiteral("Hier anklicken, wenn dieses Element eingefärbt werden soll");
+    const QString kopieren = QStringLiteral("Kopiert die Farbe des Elements in die Zwischenablage");
+    const QString uebernehmen = QStringLiteral("Farbe übernehmen >>");
+    const QString rgba = QStringLiteral("stellt den RGB-Regler auf die Ausgangsfarbe und den "
+                                        "Anpassen-Regler auf die Helligkeitsanpassung ein");
+    zeile(QStringLiteral("Hintergrundflaeche"), QString(),
+          QStringLiteral("Das ist nur der Hintergrund. Hier kann nichts geschrieben werden"));
+    zeile(QStringLiteral("Hintergrund"), QStringLiteral("X"), waehlen);
+    zeile(QStringLiteral("Label6"), QStringLiteral("Hintergrund"), QString());
+    zeile(QStringLiteral("KopierenHintergrund"), QStringLiteral("Kopieren"), kopieren);
+    zeile(QStringLiteral("RGBAHintergrund"), uebernehmen, rgba);
+    const QString menuetexte[] = {QStringLiteral("Überschrift"), QStringLiteral("Menüpunkt 1"),
+                                  QStringLiteral("Menüpunkt 2"), QStringLiteral("Menüpunkt 3"),
+                                  QStringLiteral("Menüpunkt 4")};
+    for (int i = 1; i <= 6; ++i) {
+        const QString n = QString::number(i);
+        zeile(QStringLiteral("Zeile") + n, QStringLiteral(" "), waehlen);
+        zeile(QStringLiteral("Fett") + n, QStringLiteral("fett"),
+              QStringLiteral("Fett oder schlank, das ist hier die Frage"));
+        zeile(QStringLiteral("Groesse") + n, QString(), QStringLiteral("Schriftgröße"));
+        zeile(QStringLiteral("Schrift") + n, QStringLiteral("Schrift"),
+              QStringLiteral("System-Dialogfenster für Schriftauswahl"));
+        zeile(QStringLiteral("Kopieren") + n, QStringLiteral("Kopieren"), kopieren);
+        zeile(QStringLiteral("RGBA") + n, uebernehmen, rgba);
+        if (i < 6)
+            zeile(QStringLiteral("Menue") + n, menuetexte[i - 1],
+                  QStringLiteral("Die Menüpunkte können geändert werden!"));
+    }
+    zeile(QStringLiteral("Menue6"), QString(),
+          QStringLiteral("Texteingabefeld: Hier kann etwas geschrieben werden!"));
+
+    // The input page.
+    zeile(QStringLiteral("Label7"), QStringLiteral("RGB-Eingabe"), QString());
+    zeile(QStringLiteral("RGB_Eingabe"), QString(),
+          QStringLiteral("Eingabe eines Farbwertes in der Form FFFFFF"));
+    zeile(QStringLiteral("ColorButton1"), QString(), QStringLiteral("Systemeigene Chromela"));
+    zeile(QStringLiteral("Zufallsfarbe"), QStringLiteral("Zufällige Farbe"), QString());
+    zeile(QStringLiteral("RGBA_to_RGB"), QStringLiteral("Mischfarbe als Grundfarbe einstellen"),
+          QStringLiteral("Die abgedunkelte oder aufgehellte Mischfarbe wird als Grundfarbe "
+                         "ohne Abdunklung oder Aufhellung eingestellt"));
+
+    // The variations page.
+    zeile(QStringLiteral("Label1"), QStringLiteral("Anzahl Variationen"), QString());
+    zeile(QStringLiteral("Variationen"), QString(),
+          QStringLiteral("Variationen der Originalfarbe (in der Mitte)"));
+    zeile(QStringLiteral("Komplementaer"), QString(),
+          QStringLiteral("Variationen der Komplemetärfarbe"));
+}
+
+void TestTForm1::texteUndHinweise()
+{
+    QFETCH(QString, name);
+    const QWidget *w = control(m_form.get(), name);
+    QTEST(beschriftung(w), "text");
+    QTEST(w->toolTip(), "hinweis");
 }
 
 void TestTForm1::seitenUndStartseite()
@@ -114,7 +205,7 @@ void TestTForm1::seitenUndStartseite()
                             .arg(leiste->width())));
 }
 
-void TestTForm1::startfarbeIstZufaelligOhne255()
+void TestTForm1::startfarbeGehtDurchDieKette()
 {
     // The start colour went through the whole chain before the window shows.
     const Farbwert start = m_form->Grundfarbe();
@@ -124,15 +215,6 @@ void TestTForm1::startfarbeIstZufaelligOhne255()
     QCOMPARE(m_form->Anpassung(), 0);
     QCOMPARE(slider("Regler_Abdunkeln_Aufhellen")->minimum(),
              AbstandSchwarz(start.rot(), start.gruen(), start.blau()));
-
-    QSet<quint32> gesehen;
-    for (int i = 0; i < 3000; ++i) {
-        m_form->ZufallsfarbeClick();
-        const Farbwert f = m_form->Grundfarbe();
-        QVERIFY2(f.rot() < 255 && f.gruen() < 255 && f.blau() < 255, f.text().c_str());
-        gesehen.insert(f.wert());
-    }
-    QVERIFY(gesehen.size() > 2900);
 }
 
 void TestTForm1::kanalTitel_data()

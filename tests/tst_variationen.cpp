@@ -106,20 +106,14 @@ void TestVariationen::cleanup()
 
 void TestVariationen::seiteUndStartzustand()
 {
-    auto *label = m_form->findChild<QLabel *>(QStringLiteral("Label1"));
-    QVERIFY(label);
-    QCOMPARE(label->text(), QStringLiteral("Anzahl Variationen"));
-    QCOMPARE(label->geometry(), QRect(10, 8, 90, 14));
+    // Captions and hints are in tst_tform1's table of the window's texts.
+    QCOMPARE(control(m_form.get(), QStringLiteral("Label1"))->geometry(), QRect(10, 8, 90, 14));
 
     QVERIFY(anzahl());
     QCOMPARE(anzahl()->geometry(), QRect(146, 4, 50, 21));
     QCOMPARE(anzahl()->minimum(), 0);
     QCOMPARE(anzahl()->maximum(), 3);
     QCOMPARE(anzahl()->value(), 1);
-
-    QCOMPARE(reihe("Variationen")->toolTip(),
-             QStringLiteral("Variationen der Originalfarbe (in der Mitte)"));
-    QCOMPARE(reihe("Komplementaer")->toolTip(), QStringLiteral("Variationen der Komplemetärfarbe"));
 
     // The random start colour filled both rows with three swatches.
     const Farbwert basis = m_form->Grundfarbe();

@@ -46,7 +46,7 @@ private slots:
 
     void spaltenNachTabelle_data();
     void spaltenNachTabelle();
-    void beschriftungenUndHinweise();
+    void elementeImAnfangszustand();
     void tabulatorReihenfolge();
     void felderFolgenDenSpalten();
 
@@ -296,70 +296,31 @@ void TestVorschau::spaltenNachTabelle()
     }
 }
 
-void TestVorschau::beschriftungenUndHinweise()
+// Captions and hints are in tst_tform1's table of the window's texts.
+void TestVorschau::elementeImAnfangszustand()
 {
-    const QString waehlen =
-        QStringLiteral("Hier anklicken, wenn dieses Element eingefärbt werden soll");
-    const QString kopieren = QStringLiteral("Kopiert die Farbe des Elements in die Zwischenablage");
-    const QString rgba = QStringLiteral("stellt den RGB-Regler auf die Ausgangsfarbe und den "
-                                        "Anpassen-Regler auf die Helligkeitsanpassung ein");
-
-    QCOMPARE(button(QStringLiteral("Hintergrund"))->text(), QStringLiteral("X"));
     QVERIFY(button(QStringLiteral("Hintergrund"))->isChecked());
-    QCOMPARE(widget(QStringLiteral("Hintergrund"))->toolTip(), waehlen);
-    QCOMPARE(control<QLabel>(m_form.get(), QStringLiteral("Label6"))->text(),
-             QStringLiteral("Hintergrund"));
     QCOMPARE(control<QLabel>(m_form.get(), QStringLiteral("Label6"))->font().pixelSize(), 13);
-    QCOMPARE(button(QStringLiteral("KopierenHintergrund"))->text(), QStringLiteral("Kopieren"));
-    QCOMPARE(widget(QStringLiteral("KopierenHintergrund"))->toolTip(), kopieren);
-    QCOMPARE(button(QStringLiteral("RGBAHintergrund"))->text(),
-             QStringLiteral("Farbe übernehmen >>"));
-    QCOMPARE(widget(QStringLiteral("RGBAHintergrund"))->toolTip(), rgba);
-    QCOMPARE(widget(QStringLiteral("Hintergrundflaeche"))->toolTip(),
-             QStringLiteral("Das ist nur der Hintergrund. Hier kann nichts geschrieben werden"));
     QCOMPARE(flaeche()->fillColour(), m_form->Mischfarbe());
 
-    const QString texte[] = {QStringLiteral("Überschrift"), QStringLiteral("Menüpunkt 1"),
-                             QStringLiteral("Menüpunkt 2"), QStringLiteral("Menüpunkt 3"),
-                             QStringLiteral("Menüpunkt 4")};
     for (int i = 1; i <= 6; ++i) {
         const QString n = QString::number(i);
         QCOMPARE(control<QFrame>(m_form.get(), QStringLiteral("Einstellungen") + n)->frameStyle(),
                  QFrame::Panel | QFrame::Raised);
         QAbstractButton *zeile = button(QStringLiteral("Zeile") + n);
-        QCOMPARE(zeile->text(), QStringLiteral(" "));
         QVERIFY(zeile->isCheckable() && !zeile->isChecked());
-        QCOMPARE(zeile->toolTip(), waehlen);
-        auto *fett = control<QCheckBox>(m_form.get(), QStringLiteral("Fett") + n);
-        QCOMPARE(fett->text(), QStringLiteral("fett"));
-        QCOMPARE(fett->isChecked(), i == 1);
-        QCOMPARE(fett->toolTip(), QStringLiteral("Fett oder schlank, das ist hier die Frage"));
+        QCOMPARE(control<QCheckBox>(m_form.get(), QStringLiteral("Fett") + n)->isChecked(), i == 1);
         auto *groesse = control<LimitingSpinBox>(m_form.get(), QStringLiteral("Groesse") + n);
         QCOMPARE(groesse->value(), i == 1 ? 12 : 10);
         QCOMPARE(groesse->minimum(), 0);
         QCOMPARE(groesse->maximum(), 100);
-        QCOMPARE(groesse->toolTip(), QStringLiteral("Schriftgröße"));
-        QCOMPARE(button(QStringLiteral("Schrift") + n)->text(), QStringLiteral("Schrift"));
-        QCOMPARE(widget(QStringLiteral("Schrift") + n)->toolTip(),
-                 QStringLiteral("System-Dialogfenster für Schriftauswahl"));
-        QCOMPARE(button(QStringLiteral("Kopieren") + n)->text(), QStringLiteral("Kopieren"));
-        QCOMPARE(widget(QStringLiteral("Kopieren") + n)->toolTip(), kopieren);
-        QCOMPARE(button(QStringLiteral("RGBA") + n)->text(), QStringLiteral("Farbe übernehmen >>"));
-        QCOMPARE(widget(QStringLiteral("RGBA") + n)->toolTip(), rgba);
         QCOMPARE(Tag(widget(QStringLiteral("Menue") + n)), 0);
         QCOMPARE(Tag(widget(QStringLiteral("RGBA") + n)), 0);
-        if (i < 6) {
-            auto *feld = control<QLineEdit>(m_form.get(), QStringLiteral("Menue") + n);
-            QCOMPARE(feld->text(), texte[i - 1]);
-            QVERIFY(!feld->hasFrame());
-            QCOMPARE(feld->toolTip(), QStringLiteral("Die Menüpunkte können geändert werden!"));
-        }
+        if (i < 6)
+            QVERIFY(!control<QLineEdit>(m_form.get(), QStringLiteral("Menue") + n)->hasFrame());
     }
-    auto *menue6 = control<QPlainTextEdit>(m_form.get(), QStringLiteral("Menue6"));
-    QVERIFY(menue6->toPlainText().isEmpty());
-    QCOMPARE(menue6->frameShape(), QFrame::NoFrame);
-    QCOMPARE(menue6->toolTip(),
-             QStringLiteral("Texteingabefeld: Hier kann etwas geschrieben werden!"));
+    QCOMPARE(control<QPlainTextEdit>(m_form.get(), QStringLiteral("Menue6"))->frameShape(),
+             QFrame::NoFrame);
 }
 
 void TestVorschau::tabulatorReihenfolge()
