@@ -3,7 +3,6 @@
 #include "modellgeometrie.h"
 #include "paintbox.h"
 #include "qtfarbe.h"
-#include "tag.h"
 #include "tform1.h"
 
 #include <QTabWidget>
@@ -80,7 +79,6 @@ void TestModell::aufbau()
 {
     Fenster f;
     QVERIFY(f.modell);
-    QCOMPARE(Tag(f.modell), 20);
     QCOMPARE(f.modell->colour(), Farben::Silber);
     QCOMPARE(f.modell->parentWidget()->objectName(), QStringLiteral("TabSheet5"));
     QCOMPARE(f.form->FindComponent(u"modell"), f.modell);
@@ -285,7 +283,8 @@ void TestModell::sofortNeuGezeichnetNurWennSichtbar()
     seiten->setCurrentIndex(4);
     QTRY_VERIFY(zaehler.anzahl > 0);
     const QImage bild = f.bild();
-    const ModellPunkt m = punktProjizieren(modellGeometrieBerechnen(332, 347, 20), 200, 20, 30);
+    const ModellPunkt m =
+        punktProjizieren(modellGeometrieBerechnen(332, 347, ModellRand), 200, 20, 30);
     QCOMPARE(farbeBei(bild, m.x, m.y), rgb(200, 20, 30));
 }
 
