@@ -18,13 +18,6 @@
 
 #include <memory>
 
-namespace {
-Farbwert hex(quint32 rrggbb)
-{
-    return Farbwert::ausKanaelen(int(rrggbb >> 16), int(rrggbb >> 8), int(rrggbb));
-}
-} // namespace
-
 class TestEingabe : public QObject
 {
     Q_OBJECT
@@ -112,34 +105,35 @@ void TestEingabe::getippteEingabeSetztGrundfarbe_data()
 {
     QTest::addColumn<QString>("tasten");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<quint32>("farbe");
+    QTest::addColumn<Farbwert>("farbe");
     QTest::newRow("F") << "F"
-                       << "F" << 0xF00000u;
+                       << "F" << Farbwert::ausKanaelen(0xF0, 0, 0);
     QTest::newRow("lower-case f shown upper case") << "f"
-                                                   << "F" << 0xF00000u;
+                                                   << "F" << Farbwert::ausKanaelen(0xF0, 0, 0);
     QTest::newRow("FF8") << "FF8"
-                         << "FF8" << 0xFF8000u;
+                         << "FF8" << Farbwert::ausKanaelen(0xFF, 0x80, 0);
     QTest::newRow("ff80c0 typed") << "ff80c0"
-                                  << "FF80C0" << 0xFF80C0u;
-    QTest::newRow("a seventh character is dropped") << "1234567"
-                                                    << "123456" << 0x123456u;
+                                  << "FF80C0" << Farbwert::ausKanaelen(0xFF, 0x80, 0xC0);
+    QTest::newRow("a seventh character is dropped")
+        << "1234567"
+        << "123456" << Farbwert::ausKanaelen(0x12, 0x34, 0x56);
 }
 
 void TestEingabe::getippteEingabeSetztGrundfarbe()
 {
     QFETCH(QString, tasten);
     QFETCH(QString, text);
-    QFETCH(quint32, farbe);
+    QFETCH(Farbwert, farbe);
     zeigeSeite("TabSheet3");
     auto *feld = control<QLineEdit>(m_form.get(), "RGB_Eingabe");
     QSignalSpy texte(feld, &QLineEdit::textChanged);
-    setzeAngepassteGrundfarbe(hex(0x336699), 20);
+    setzeAngepassteGrundfarbe(Farbwert::ausKanaelen(0x33, 0x66, 0x99), 20);
 
     QTest::keyClicks(feld, tasten);
 
     QCOMPARE(feld->text(), text);
-    QCOMPARE(m_form->Grundfarbe(), hex(farbe));
-    QCOMPARE(m_form->Mischfarbe(), hex(farbe));
+    QCOMPARE(m_form->Grundfarbe(), farbe);
+    QCOMPARE(m_form->Mischfarbe(), farbe);
     QCOMPARE(m_form->Anpassung(), 0);
     // The handler never sees a lower-case letter.
     for (const QList<QVariant> &signal : texte)
@@ -156,7 +150,7 @@ void TestEingabe::textVomProgrammWirdGelesen()
     QCOMPARE(feld->text(), QStringLiteral("C0FFEE"));
     QCOMPARE(texte.count(), 1);
     QCOMPARE(texte.at(0).at(0).toString(), QStringLiteral("C0FFEE"));
-    QCOMPARE(m_form->Grundfarbe(), hex(0xC0FFEE));
+    QCOMPARE(m_form->Grundfarbe(), Farbwert::ausKanaelen(0xC0, 0xFF, 0xEE));
 }
 
 // FF80 reads as FF8000 again: no channel moves, but the base colour is set
@@ -165,9 +159,9 @@ void TestEingabe::gleicheFarbeSetztNurDieHelligkeitZurueck()
 {
     auto *feld = control<QLineEdit>(m_form.get(), "RGB_Eingabe");
     QTest::keyClicks(feld, QStringLiteral("FF8"));
-    QCOMPARE(m_form->Grundfarbe(), hex(0xFF8000));
+    QCOMPARE(m_form->Grundfarbe(), Farbwert::ausKanaelen(0xFF, 0x80, 0));
     slider("Regler_Abdunkeln_Aufhellen")->setValue(-30);
-    QVERIFY(m_form->Mischfarbe() != hex(0xFF8000));
+    QVERIFY(m_form->Mischfarbe() != Farbwert::ausKanaelen(0xFF, 0x80, 0));
     QSignalSpy rot(slider("Regler_Rot"), &QSlider::valueChanged);
     QSignalSpy gruen(slider("Regler_Gruen"), &QSlider::valueChanged);
     QSignalSpy blau(slider("Regler_Blau"), &QSlider::valueChanged);
@@ -178,7 +172,7 @@ void TestEingabe::gleicheFarbeSetztNurDieHelligkeitZurueck()
     QCOMPARE(feld->text(), QStringLiteral("FF80"));
     QCOMPARE(rot.count() + gruen.count() + blau.count(), 0);
     QCOMPARE(m_form->Anpassung(), 0);
-    QCOMPARE(m_form->Mischfarbe(), hex(0xFF8000));
+    QCOMPARE(m_form->Mischfarbe(), Farbwert::ausKanaelen(0xFF, 0x80, 0));
     QCOMPARE(kette.count(), 1);
 }
 
@@ -186,7 +180,7 @@ void TestEingabe::letztesZeichenLoeschenGibtSchwarz()
 {
     auto *feld = control<QLineEdit>(m_form.get(), "RGB_Eingabe");
     QTest::keyClicks(feld, QStringLiteral("F"));
-    QCOMPARE(m_form->Grundfarbe(), hex(0xF00000));
+    QCOMPARE(m_form->Grundfarbe(), Farbwert::ausKanaelen(0xF0, 0, 0));
 
     QTest::keyClick(feld, Qt::Key_Backspace);
 
@@ -197,14 +191,14 @@ void TestEingabe::letztesZeichenLoeschenGibtSchwarz()
 
 void TestEingabe::leerzeichenVorFAendertNichts()
 {
-    setzeAngepassteGrundfarbe(hex(0x123456), -12);
+    setzeAngepassteGrundfarbe(Farbwert::ausKanaelen(0x12, 0x34, 0x56), -12);
     QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
     auto *feld = control<QLineEdit>(m_form.get(), "RGB_Eingabe");
 
     QTest::keyClicks(feld, QStringLiteral(" F"));
 
     QCOMPARE(feld->text(), QStringLiteral(" F"));
-    QCOMPARE(m_form->Grundfarbe(), hex(0x123456));
+    QCOMPARE(m_form->Grundfarbe(), Farbwert::ausKanaelen(0x12, 0x34, 0x56));
     QCOMPARE(m_form->Anpassung(), -12);
     QCOMPARE(kette.count(), 0);
 }
@@ -255,7 +249,7 @@ void TestEingabe::unlesbareEingabeAendertNichts()
     QFETCH(QString, angezeigt);
     zeigeSeite("TabSheet3");
     auto *feld = control<QLineEdit>(m_form.get(), "RGB_Eingabe");
-    const Farbwert basis = hex(0x123456);
+    const Farbwert basis = Farbwert::ausKanaelen(0x12, 0x34, 0x56);
     setzeAngepassteGrundfarbe(basis, -12);
     const Farbwert misch = m_form->Mischfarbe();
     QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
@@ -282,11 +276,20 @@ void TestEingabe::unlesbareEingabeAendertNichts()
 
 void TestEingabe::paletteFarbenUndRaster()
 {
-    const quint32 farben[24] = {
-        0xFF7F7F, 0xFF0000, 0x7F0000, 0xFFFFFF, 0x7FFF7F, 0x00FF00, 0x007F00, 0xCCCCCC,
-        0x7F7FFF, 0x0000FF, 0x00007F, 0x999999, 0xFFFF7F, 0xFFFF00, 0x7F7F00, 0x666666,
-        0x7FFFFF, 0x00FFFF, 0x007F7F, 0x333333, 0xFF7FFF, 0xFF00FF, 0x7F007F, 0x000000,
-    };
+    // Row by row as on the page, four to a row.
+    const Farbwert farben[24] = {
+        Farbwert::ausKanaelen(0xFF, 0x7F, 0x7F), Farben::Rot,
+        Farbwert::ausKanaelen(0x7F, 0, 0),       Farben::Weiss,
+        Farbwert::ausKanaelen(0x7F, 0xFF, 0x7F), Farben::Limone,
+        Farbwert::ausKanaelen(0, 0x7F, 0),       Farbwert::ausKanaelen(0xCC, 0xCC, 0xCC),
+        Farbwert::ausKanaelen(0x7F, 0x7F, 0xFF), Farben::Blau,
+        Farbwert::ausKanaelen(0, 0, 0x7F),       Farbwert::ausKanaelen(0x99, 0x99, 0x99),
+        Farbwert::ausKanaelen(0xFF, 0xFF, 0x7F), Farbwert::ausKanaelen(0xFF, 0xFF, 0),
+        Farbwert::ausKanaelen(0x7F, 0x7F, 0),    Farbwert::ausKanaelen(0x66, 0x66, 0x66),
+        Farbwert::ausKanaelen(0x7F, 0xFF, 0xFF), Farbwert::ausKanaelen(0, 0xFF, 0xFF),
+        Farbwert::ausKanaelen(0, 0x7F, 0x7F),    Farbwert::ausKanaelen(0x33, 0x33, 0x33),
+        Farbwert::ausKanaelen(0xFF, 0x7F, 0xFF), Farbwert::ausKanaelen(0xFF, 0, 0xFF),
+        Farbwert::ausKanaelen(0x7F, 0, 0x7F),    Farben::Schwarz};
     auto *seite = control<QWidget>(m_form.get(), "TabSheet2");
     // The designed page size: 20 pixels around and between the swatches.
     // The layout measures from the page's own corners.
@@ -298,7 +301,7 @@ void TestEingabe::paletteFarbenUndRaster()
         auto *feld = m_form->findChild<Shape *>(name);
         QVERIFY2(feld != nullptr, qPrintable(name));
         QCOMPARE(feld->parentWidget(), seite);
-        QCOMPARE(feld->fillColour(), hex(farben[i]));
+        QCOMPARE(feld->fillColour(), farben[i]);
         QVERIFY(feld->outlineVisible());
         QVERIFY(feld->toolTip().isEmpty());
         QCOMPARE(m_form->FindComponent(name), feld);
@@ -333,26 +336,28 @@ void TestEingabe::jedeMaustasteUebernimmtDieFarbe_data()
 {
     QTest::addColumn<QString>("feld");
     QTest::addColumn<Qt::MouseButton>("taste");
-    QTest::addColumn<quint32>("farbe");
-    QTest::newRow("Shape4, left button: white") << "Shape4" << Qt::LeftButton << 0xFFFFFFu;
-    QTest::newRow("Shape24, left button: black") << "Shape24" << Qt::LeftButton << 0x000000u;
-    QTest::newRow("Shape15, right button") << "Shape15" << Qt::RightButton << 0x7F7F00u;
-    QTest::newRow("Shape21, middle button") << "Shape21" << Qt::MiddleButton << 0xFF7FFFu;
+    QTest::addColumn<Farbwert>("farbe");
+    QTest::newRow("Shape4, left button: white") << "Shape4" << Qt::LeftButton << Farben::Weiss;
+    QTest::newRow("Shape24, left button: black") << "Shape24" << Qt::LeftButton << Farben::Schwarz;
+    QTest::newRow("Shape15, right button")
+        << "Shape15" << Qt::RightButton << Farbwert::ausKanaelen(0x7F, 0x7F, 0);
+    QTest::newRow("Shape21, middle button")
+        << "Shape21" << Qt::MiddleButton << Farbwert::ausKanaelen(0xFF, 0x7F, 0xFF);
 }
 
 void TestEingabe::jedeMaustasteUebernimmtDieFarbe()
 {
     QFETCH(QString, feld);
     QFETCH(Qt::MouseButton, taste);
-    QFETCH(quint32, farbe);
+    QFETCH(Farbwert, farbe);
     zeigeSeite("TabSheet2");
-    setzeAngepassteGrundfarbe(hex(0x123456), 30);
+    setzeAngepassteGrundfarbe(Farbwert::ausKanaelen(0x12, 0x34, 0x56), 30);
     QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
 
     QTest::mousePress(m_form->findChild<Shape *>(feld), taste);
 
-    QCOMPARE(m_form->Grundfarbe(), hex(farbe));
-    QCOMPARE(m_form->Mischfarbe(), hex(farbe));
+    QCOMPARE(m_form->Grundfarbe(), farbe);
+    QCOMPARE(m_form->Mischfarbe(), farbe);
     QCOMPARE(m_form->Anpassung(), 0);
     QCOMPARE(kette.count(), 1);
 }
@@ -360,8 +365,8 @@ void TestEingabe::jedeMaustasteUebernimmtDieFarbe()
 void TestEingabe::feldMitDerGrundfarbeSetztDieHelligkeitZurueck()
 {
     zeigeSeite("TabSheet2");
-    setzeAngepassteGrundfarbe(hex(0xFF0000), -100);
-    QCOMPARE(m_form->Mischfarbe(), hex(0x9B0000));
+    setzeAngepassteGrundfarbe(Farben::Rot, -100);
+    QCOMPARE(m_form->Mischfarbe(), Farbwert::ausKanaelen(0x9B, 0, 0));
     QSignalSpy rot(slider("Regler_Rot"), &QSlider::valueChanged);
     QSignalSpy gruen(slider("Regler_Gruen"), &QSlider::valueChanged);
     QSignalSpy blau(slider("Regler_Blau"), &QSlider::valueChanged);
@@ -370,14 +375,14 @@ void TestEingabe::feldMitDerGrundfarbeSetztDieHelligkeitZurueck()
 
     QCOMPARE(rot.count() + gruen.count() + blau.count(), 0);
     QCOMPARE(m_form->Anpassung(), 0);
-    QCOMPARE(m_form->Mischfarbe(), hex(0xFF0000));
+    QCOMPARE(m_form->Mischfarbe(), Farben::Rot);
 }
 
 void TestEingabe::feldLaesstEingabeUndFarbknopfStehen()
 {
     auto *knopf = control<ColorButton>(m_form.get(), "ColorButton1");
     knopf->setDialogRunner([](QColorDialog &dialog) {
-        dialog.setCurrentColor(QColor(0x12, 0x34, 0x56));
+        dialog.setCurrentColor(alsQColor(Farbwert::ausKanaelen(0x12, 0x34, 0x56)));
         dialog.accept();
         return dialog.result();
     });
@@ -386,9 +391,9 @@ void TestEingabe::feldLaesstEingabeUndFarbknopfStehen()
 
     QTest::mouseClick(control<Shape>(m_form.get(), "Shape10"), Qt::LeftButton);
 
-    QCOMPARE(m_form->Grundfarbe(), hex(0x0000FF));
+    QCOMPARE(m_form->Grundfarbe(), Farben::Blau);
     QCOMPARE(control<QLineEdit>(m_form.get(), "RGB_Eingabe")->text(), QStringLiteral("ABC"));
-    QCOMPARE(knopf->colour(), hex(0x123456));
+    QCOMPARE(knopf->colour(), Farbwert::ausKanaelen(0x12, 0x34, 0x56));
 }
 
 // ---- The input page
@@ -444,8 +449,8 @@ void TestEingabe::tabulatorFolge()
 void TestEingabe::mischfarbeAlsGrundfarbe()
 {
     zeigeSeite("TabSheet3");
-    setzeAngepassteGrundfarbe(hex(0xFF0000), -100);
-    QCOMPARE(m_form->Mischfarbe(), hex(0x9B0000));
+    setzeAngepassteGrundfarbe(Farben::Rot, -100);
+    QCOMPARE(m_form->Mischfarbe(), Farbwert::ausKanaelen(0x9B, 0, 0));
 
     QTest::mouseClick(control<QPushButton>(m_form.get(), "RGBA_to_RGB"), Qt::LeftButton);
 
@@ -456,19 +461,19 @@ void TestEingabe::mischfarbeAlsGrundfarbe()
     QCOMPARE(helligkeit->value(), 0);
     QCOMPARE(helligkeit->minimum(), -155);
     QCOMPARE(helligkeit->maximum(), 374);
-    QCOMPARE(m_form->Mischfarbe(), hex(0x9B0000));
+    QCOMPARE(m_form->Mischfarbe(), Farbwert::ausKanaelen(0x9B, 0, 0));
 }
 
 void TestEingabe::mischfarbeUnveraendertAendertNichtsSichtbares()
 {
     zeigeSeite("TabSheet3");
-    setzeAngepassteGrundfarbe(hex(0x4080C0), 0);
+    setzeAngepassteGrundfarbe(Farbwert::ausKanaelen(0x40, 0x80, 0xC0), 0);
     QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
 
     QTest::mouseClick(control<QPushButton>(m_form.get(), "RGBA_to_RGB"), Qt::LeftButton);
 
-    QCOMPARE(m_form->Grundfarbe(), hex(0x4080C0));
-    QCOMPARE(m_form->Mischfarbe(), hex(0x4080C0));
+    QCOMPARE(m_form->Grundfarbe(), Farbwert::ausKanaelen(0x40, 0x80, 0xC0));
+    QCOMPARE(m_form->Mischfarbe(), Farbwert::ausKanaelen(0x40, 0x80, 0xC0));
     QCOMPARE(kette.count(), 0);
 }
 
@@ -494,28 +499,28 @@ void TestEingabe::zufallsfarbe()
 
 void TestEingabe::farbdialog_data()
 {
-    QTest::addColumn<quint32>("gewaehlt");
+    QTest::addColumn<Farbwert>("gewaehlt");
     QTest::addColumn<bool>("bestaetigt");
     QTest::addColumn<bool>("uebernommen");
-    QTest::newRow("confirm a different colour") << 0x00FF00u << true << true;
-    QTest::newRow("cancel") << 0x00FF00u << false << false;
-    QTest::newRow("confirm its own colour") << 0x000000u << true << false;
+    QTest::newRow("confirm a different colour") << Farben::Limone << true << true;
+    QTest::newRow("cancel") << Farben::Limone << false << false;
+    QTest::newRow("confirm its own colour") << Farben::Schwarz << true << false;
 }
 
 void TestEingabe::farbdialog()
 {
-    QFETCH(quint32, gewaehlt);
+    QFETCH(Farbwert, gewaehlt);
     QFETCH(bool, bestaetigt);
     QFETCH(bool, uebernommen);
     zeigeSeite("TabSheet3");
     auto *knopf = control<ColorButton>(m_form.get(), "ColorButton1");
     // The base colour is changed elsewhere first: the button does not follow it.
-    setzeAngepassteGrundfarbe(hex(0x123456), 10);
+    setzeAngepassteGrundfarbe(Farbwert::ausKanaelen(0x12, 0x34, 0x56), 10);
     QCOMPARE(knopf->colour(), Farben::Schwarz);
     QSignalSpy geaendert(knopf, &ColorButton::colourChanged);
     QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
     knopf->setDialogRunner([&](QColorDialog &dialog) {
-        dialog.setCurrentColor(alsQColor(hex(gewaehlt)));
+        dialog.setCurrentColor(alsQColor(gewaehlt));
         if (bestaetigt)
             dialog.accept();
         else
@@ -526,8 +531,9 @@ void TestEingabe::farbdialog()
     QTest::mouseClick(knopf, Qt::LeftButton);
 
     QCOMPARE(geaendert.count(), uebernommen ? 1 : 0);
-    QCOMPARE(knopf->colour(), uebernommen ? hex(gewaehlt) : Farben::Schwarz);
-    QCOMPARE(m_form->Grundfarbe(), uebernommen ? hex(gewaehlt) : hex(0x123456));
+    QCOMPARE(knopf->colour(), uebernommen ? gewaehlt : Farben::Schwarz);
+    QCOMPARE(m_form->Grundfarbe(),
+             uebernommen ? gewaehlt : Farbwert::ausKanaelen(0x12, 0x34, 0x56));
     QCOMPARE(m_form->Anpassung(), uebernommen ? 0 : 10);
     QCOMPARE(kette.count(), uebernommen ? 1 : 0);
 }
@@ -535,12 +541,12 @@ void TestEingabe::farbdialog()
 void TestEingabe::farbdialogIstVoreingestellt()
 {
     auto *knopf = control<ColorButton>(m_form.get(), "ColorButton1");
-    knopf->setColour(hex(0xA0B0C0));
+    knopf->setColour(Farbwert::ausKanaelen(0xA0, 0xB0, 0xC0));
     int geoeffnet = 0;
     knopf->setDialogRunner([&](QColorDialog &dialog) {
         ++geoeffnet;
         [&] {
-            QCOMPARE(ausQColor(dialog.currentColor()), hex(0xA0B0C0));
+            QCOMPARE(ausQColor(dialog.currentColor()), Farbwert::ausKanaelen(0xA0, 0xB0, 0xC0));
             QVERIFY(dialog.testOption(QColorDialog::DontUseNativeDialog));
             QVERIFY(!dialog.testOption(QColorDialog::NoButtons));
             QCOMPARE(dialog.parentWidget(), m_form.get());
@@ -594,15 +600,15 @@ void TestEingabe::echterDialogWirdModalGeoeffnet()
             return;
         gesehen = dialog->isModal() && dialog->testOption(QColorDialog::DontUseNativeDialog) &&
                   ausQColor(dialog->currentColor()) == Farben::Schwarz;
-        dialog->setCurrentColor(QColor(0x80, 0x40, 0x20));
+        dialog->setCurrentColor(alsQColor(Farbwert::ausKanaelen(0x80, 0x40, 0x20)));
         dialog->accept();
     });
 
     QTest::mouseClick(knopf, Qt::LeftButton);
 
     QVERIFY(gesehen);
-    QCOMPARE(knopf->colour(), hex(0x804020));
-    QCOMPARE(m_form->Grundfarbe(), hex(0x804020));
+    QCOMPARE(knopf->colour(), Farbwert::ausKanaelen(0x80, 0x40, 0x20));
+    QCOMPARE(m_form->Grundfarbe(), Farbwert::ausKanaelen(0x80, 0x40, 0x20));
     QVERIFY(m_form->findChild<QColorDialog *>() == nullptr);
 }
 
@@ -610,18 +616,17 @@ void TestEingabe::farbknopfZeichnetSeineFarbe()
 {
     zeigeSeite("TabSheet3");
     auto *knopf = control<ColorButton>(m_form.get(), "ColorButton1");
-    knopf->setColour(hex(0x20C040));
+    const Farbwert farbe = Farbwert::ausKanaelen(0x20, 0xC0, 0x40);
+    knopf->setColour(farbe);
     const QImage bild = knopf->grab().toImage();
     const int w = bild.width();
     const int h = bild.height();
     QCOMPARE(QSize(w, h), QSize(75, 25));
-    const QColor schwarz(Qt::black);
-    const QColor farbe(0x20, 0xC0, 0x40);
     for (const QPoint &p : {QPoint(2, 2), QPoint(w - 3, 2), QPoint(2, h - 3), QPoint(w - 3, h - 3),
                             QPoint(w / 2, 2), QPoint(2, h / 2)})
-        QCOMPARE(bild.pixelColor(p), schwarz);
+        QCOMPARE(ausQColor(bild.pixelColor(p)), Farben::Schwarz);
     for (const QPoint &p : {QPoint(3, 3), QPoint(w / 2, h / 2), QPoint(w - 4, h - 4)})
-        QCOMPARE(bild.pixelColor(p), farbe);
+        QCOMPARE(ausQColor(bild.pixelColor(p)), farbe);
 }
 
 QTEST_MAIN(TestEingabe)

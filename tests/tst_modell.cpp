@@ -10,11 +10,6 @@
 #include <memory>
 
 namespace {
-constexpr Farbwert rgb(int r, int g, int b)
-{
-    return Farbwert::ausKanaelen(r, g, b);
-}
-
 Farbwert farbeBei(const QImage &bild, int x, int y)
 {
     return ausQColor(bild.pixelColor(x, y));
@@ -141,7 +136,7 @@ void TestModell::eckenImBild()
     Fenster f;
     QVERIFY(f.zeigen(groesse));
     // A mixing colour whose marker and lines keep away from the corners.
-    f.form->FarbeMitAnpassungSetzen(rgb(150, 130, 110), 0);
+    f.form->FarbeMitAnpassungSetzen(Farbwert::ausKanaelen(150, 130, 110), 0);
     const QImage bild = f.bild();
     QCOMPARE(bild.size(), groesse);
     QTEST(farbeBei(bild, ort.x(), ort.y()), "farbe");
@@ -153,10 +148,10 @@ void TestModell::hoeherAlsBreitLaesstUntenHintergrund()
 {
     Fenster f;
     QVERIFY(f.zeigen(QSize(300, 400)));
-    f.form->FarbeMitAnpassungSetzen(rgb(0, 0, 0), 0); // the marker at the black corner
+    f.form->FarbeMitAnpassungSetzen(Farben::Schwarz, 0); // the marker at the black corner
     const QImage bild = f.bild();
-    QCOMPARE(farbeBei(bild, 20, 280), rgb(0, 0, 0));
-    QCOMPARE(farbeBei(bild, 20 + 192 + 67, 280 - 192 - 67), rgb(255, 255, 255));
+    QCOMPARE(farbeBei(bild, 20, 280), Farben::Schwarz);
+    QCOMPARE(farbeBei(bild, 20 + 192 + 67, 280 - 192 - 67), Farben::Weiss);
     // Below the marker's lowest pixel there is only background.
     QCOMPARE(zaehle(bild, QRect(0, 287, 300, 113), Farben::Silber, false), 0);
     QVERIFY(zaehle(bild, QRect(0, 280, 300, 7), Farben::Silber, false) > 0);
@@ -177,7 +172,7 @@ void TestModell::kleineFlaecheZeigtNurHintergrundUndMarker()
     QFETCH(QPoint, marker);
     Fenster f;
     QVERIFY(f.zeigen(groesse));
-    const Farbwert misch = rgb(128, 40, 128);
+    const Farbwert misch = Farbwert::ausKanaelen(128, 40, 128);
     f.form->FarbeMitAnpassungSetzen(misch, 0);
     const QImage bild = f.bild();
     QCOMPARE(farbeBei(bild, marker.x(), marker.y()), misch);
@@ -191,18 +186,18 @@ void TestModell::schwarzeMischfarbe()
 {
     Fenster f;
     QVERIFY(f.zeigen(QSize(332, 347)));
-    f.form->FarbeMitAnpassungSetzen(rgb(0, 0, 0), 0);
+    f.form->FarbeMitAnpassungSetzen(Farben::Schwarz, 0);
     const QImage bild = f.bild();
     // The marker covers the black corner out to 6 pixels; edge 1 goes on beyond it.
-    QCOMPARE(farbeBei(bild, 20, 312), rgb(0, 0, 0));
-    QCOMPARE(farbeBei(bild, 26, 312), rgb(0, 0, 0));
-    QCOMPARE(farbeBei(bild, 27, 312), rgb(8, 0, 0));
-    QCOMPARE(farbeBei(bild, 20, 306), rgb(0, 0, 0));
-    QCOMPARE(farbeBei(bild, 20, 305), rgb(0, 0, 8));
+    QCOMPARE(farbeBei(bild, 20, 312), Farben::Schwarz);
+    QCOMPARE(farbeBei(bild, 26, 312), Farben::Schwarz);
+    QCOMPARE(farbeBei(bild, 27, 312), Farbwert::ausKanaelen(8, 0, 0));
+    QCOMPARE(farbeBei(bild, 20, 306), Farben::Schwarz);
+    QCOMPARE(farbeBei(bild, 20, 305), Farbwert::ausKanaelen(0, 0, 8));
     // The marker spills outside the cube: left of and below the corner.
-    QCOMPARE(farbeBei(bild, 14, 312), rgb(0, 0, 0));
+    QCOMPARE(farbeBei(bild, 14, 312), Farben::Schwarz);
     QCOMPARE(farbeBei(bild, 13, 312), Farben::Silber);
-    QCOMPARE(farbeBei(bild, 20, 318), rgb(0, 0, 0));
+    QCOMPARE(farbeBei(bild, 20, 318), Farben::Schwarz);
     QCOMPARE(farbeBei(bild, 20, 319), Farben::Silber);
 }
 
@@ -211,23 +206,23 @@ void TestModell::kanteZeigtVerlauf()
     Fenster f;
     QVERIFY(f.zeigen(QSize(332, 347)));
     // Keeps every construction line away from edges 5 and 9.
-    f.form->FarbeMitAnpassungSetzen(rgb(200, 255, 100), 0);
+    f.form->FarbeMitAnpassungSetzen(Farbwert::ausKanaelen(200, 255, 100), 0);
     const QImage bild = f.bild();
     // Edge 5 recedes along the diagonal to the green corner, then nothing.
     // Line 16 leaves black over its first two steps.
     for (int k = 3; k <= 76; ++k)
-        QCOMPARE(farbeBei(bild, 20 + k, 312 - k), rgb(0, 255 * k / 76, 0));
+        QCOMPARE(farbeBei(bild, 20 + k, 312 - k), Farbwert::ausKanaelen(0, 255 * k / 76, 0));
     QCOMPARE(farbeBei(bild, 97, 235), Farben::Silber);
     // Edge 9 rises from black to blue.
     for (int k : {1, 43, 107, 214})
-        QCOMPARE(farbeBei(bild, 20, 312 - k), rgb(0, 0, 255 * k / 215));
+        QCOMPARE(farbeBei(bild, 20, 312 - k), Farbwert::ausKanaelen(0, 0, 255 * k / 215));
 }
 
 void TestModell::markerVerdecktLinien()
 {
     Fenster f;
     QVERIFY(f.zeigen(QSize(332, 347)));
-    const Farbwert misch = rgb(200, 255, 100);
+    const Farbwert misch = Farbwert::ausKanaelen(200, 255, 100);
     f.form->FarbeMitAnpassungSetzen(misch, 0);
     const QImage bild = f.bild();
     // The marker sits where lines 15, 16 and 17 meet: x = 20 + 168 + 76, y = 312 - 84 - 76.
@@ -235,7 +230,7 @@ void TestModell::markerVerdecktLinien()
     QCOMPARE(farbeBei(bild, m.x(), m.y()), misch);
     // Line 15 rises to the marker; within its radius the marker hides it.
     QCOMPARE(farbeBei(bild, m.x(), m.y() + 6), misch);
-    QCOMPARE(farbeBei(bild, m.x(), m.y() + 7), rgb(200, 255, 100 * 77 / 84));
+    QCOMPARE(farbeBei(bild, m.x(), m.y() + 7), Farbwert::ausKanaelen(200, 255, 100 * 77 / 84));
     // A disc 13 pixels across: its widest row and its corners.
     QCOMPARE(farbeBei(bild, m.x() - 6, m.y()), misch);
     QCOMPARE(farbeBei(bild, m.x() + 6, m.y()), misch);
@@ -247,13 +242,13 @@ void TestModell::vorderkantenLiegenUeberDemMarker()
 {
     Fenster f;
     QVERIFY(f.zeigen(QSize(332, 347)));
-    const Farbwert magenta = rgb(255, 0, 255);
+    const Farbwert magenta = Farbwert::ausKanaelen(255, 0, 255);
     f.form->FarbeMitAnpassungSetzen(magenta, 0);
     const QImage bild = f.bild();
     // Edge 10 coming up, edge 3 from the left and edge 8 receding, all inside the marker.
-    QCOMPARE(farbeBei(bild, 235, 100), rgb(255, 0, 255 * 212 / 215));
-    QCOMPARE(farbeBei(bild, 232, 97), rgb(255 * 212 / 215, 0, 255));
-    QCOMPARE(farbeBei(bild, 238, 94), rgb(255, 255 * 3 / 76, 255));
+    QCOMPARE(farbeBei(bild, 235, 100), Farbwert::ausKanaelen(255, 0, 255 * 212 / 215));
+    QCOMPARE(farbeBei(bild, 232, 97), Farbwert::ausKanaelen(255 * 212 / 215, 0, 255));
+    QCOMPARE(farbeBei(bild, 238, 94), Farbwert::ausKanaelen(255, 255 * 3 / 76, 255));
     // Edge 6 and line 17 lie beneath the marker, which hides them; between
     // the edges only the marker shows.
     QCOMPARE(farbeBei(bild, 232, 100), magenta);
@@ -267,16 +262,16 @@ void TestModell::sofortNeuGezeichnetNurWennSichtbar()
     PaintZaehler zaehler;
     f.modell->installEventFilter(&zaehler);
 
-    f.form->FarbeMitAnpassungSetzen(rgb(10, 20, 30), 0);
+    f.form->FarbeMitAnpassungSetzen(Farbwert::ausKanaelen(10, 20, 30), 0);
     QCOMPARE(zaehler.anzahl, 1);
-    f.form->FarbeMitAnpassungSetzen(rgb(10, 20, 30), 5);
+    f.form->FarbeMitAnpassungSetzen(Farbwert::ausKanaelen(10, 20, 30), 5);
     QCOMPARE(zaehler.anzahl, 2);
 
     auto *seiten = f.form->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     seiten->setCurrentIndex(0);
     QCoreApplication::processEvents();
     zaehler.anzahl = 0;
-    f.form->FarbeMitAnpassungSetzen(rgb(200, 20, 30), 0);
+    f.form->FarbeMitAnpassungSetzen(Farbwert::ausKanaelen(200, 20, 30), 0);
     QCOMPARE(zaehler.anzahl, 0);
 
     // Shown again, it is drawn with the colour of the moment.
@@ -285,7 +280,7 @@ void TestModell::sofortNeuGezeichnetNurWennSichtbar()
     const QImage bild = f.bild();
     const ModellPunkt m =
         punktProjizieren(modellGeometrieBerechnen(332, 347, ModellRand), 200, 20, 30);
-    QCOMPARE(farbeBei(bild, m.x, m.y), rgb(200, 20, 30));
+    QCOMPARE(farbeBei(bild, m.x, m.y), Farbwert::ausKanaelen(200, 20, 30));
 }
 
 QTEST_MAIN(TestModell)

@@ -286,23 +286,23 @@ void TestPaket::fensterBeiFaktorZwei()
 
     // The grab has twice the pixels; the mixing shape's outline is two device
     // pixels wide on every side, sharp, and its fill begins right inside it.
-    form1.ReglerSetzen(Farbwert::ausKanaelen(0x20, 0x80, 0xC0));
+    const Farbwert fuellung = Farbwert::ausKanaelen(0x20, 0x80, 0xC0);
+    form1.ReglerSetzen(fuellung);
     auto *shape = qobject_cast<QWidget *>(form1.FindComponent(u"Shape_Mischfarbe"));
     const QPixmap bild = shape->grab();
     QCOMPARE(bild.devicePixelRatio(), 2.0);
     QCOMPARE(bild.size(), shape->size() * 2);
     const QImage pixel = bild.toImage();
-    const QColor fuellung = alsQColor(form1.Mischfarbe());
-    QCOMPARE(fuellung, QColor(0x20, 0x80, 0xC0));
+    QCOMPARE(form1.Mischfarbe(), fuellung);
     const int rechts = pixel.width() - 1;
     const int unten = pixel.height() - 1;
     for (const QPoint p :
          {QPoint(0, 0), QPoint(1, 1), QPoint(rechts, unten), QPoint(rechts - 1, unten - 1),
           QPoint(rechts / 2, 1), QPoint(rechts, unten / 2)})
-        QCOMPARE(pixel.pixelColor(p), QColor(Qt::black));
+        QCOMPARE(ausQColor(pixel.pixelColor(p)), Farben::Schwarz);
     for (const QPoint p :
          {QPoint(2, 2), QPoint(rechts - 2, unten - 2), QPoint(rechts / 2, unten / 2)})
-        QCOMPARE(pixel.pixelColor(p), fuellung);
+        QCOMPARE(ausQColor(pixel.pixelColor(p)), fuellung);
 }
 
 void TestPaket::wuerfelBeiFaktorZwei()

@@ -224,19 +224,21 @@ void TestTForm1::kanalTitel_data()
     QTest::addColumn<QString>("streifen");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("titel");
-    QTest::addColumn<quint32>("streifenfarbe");
+    QTest::addColumn<Farbwert>("streifenfarbe");
     QTest::newRow("red at 10") << "Regler_Rot"
                                << "GB_Rot"
-                               << "Shape_Rot" << 10 << " Rot 0A " << 0x00000Au;
+                               << "Shape_Rot" << 10 << " Rot 0A "
+                               << Farbwert::ausKanaelen(10, 0, 0);
     QTest::newRow("green at 255") << "Regler_Gruen"
                                   << "GB_Gruen"
-                                  << "Shape_Gruen" << 255 << " Grün FF " << 0x00FF00u;
+                                  << "Shape_Gruen" << 255 << " Grün FF " << Farben::Limone;
     QTest::newRow("blue at 0") << "Regler_Blau"
                                << "GB_Blau"
-                               << "Shape_Blau" << 0 << " Blau 00 " << 0x000000u;
+                               << "Shape_Blau" << 0 << " Blau 00 " << Farben::Schwarz;
     QTest::newRow("blue at 171") << "Regler_Blau"
                                  << "GB_Blau"
-                                 << "Shape_Blau" << 171 << " Blau AB " << 0xAB0000u;
+                                 << "Shape_Blau" << 171 << " Blau AB "
+                                 << Farbwert::ausKanaelen(0, 0, 171);
 }
 
 void TestTForm1::kanalTitel()
@@ -246,38 +248,38 @@ void TestTForm1::kanalTitel()
     QFETCH(QString, streifen);
     QFETCH(int, position);
     QFETCH(QString, titel);
-    QFETCH(quint32, streifenfarbe);
+    QFETCH(Farbwert, streifenfarbe);
     auto *r = m_form->findChild<QSlider *>(regler);
     // Start away from the target so the handler really runs.
     r->setValue(position == 128 ? 0 : 128);
     r->setValue(position);
     QCOMPARE(m_form->findChild<QGroupBox *>(gruppe)->title(), titel);
-    QCOMPARE(m_form->findChild<Shape *>(streifen)->fillColour(), Farbwert(streifenfarbe));
+    QCOMPARE(m_form->findChild<Shape *>(streifen)->fillColour(), streifenfarbe);
     QCOMPARE(m_form->Mischfarbe(), m_form->Grundfarbe());
 }
 
 void TestTForm1::helligkeitsBereich_data()
 {
-    QTest::addColumn<quint32>("farbe");
+    QTest::addColumn<Farbwert>("farbe");
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
-    QTest::newRow("red") << 0x0000FFu << -255 << 361;
-    QTest::newRow("black") << 0x000000u << 0 << 442;
-    QTest::newRow("white") << 0xFFFFFFu << -442 << 0;
+    QTest::newRow("red") << Farben::Rot << -255 << 361;
+    QTest::newRow("black") << Farben::Schwarz << 0 << 442;
+    QTest::newRow("white") << Farben::Weiss << -442 << 0;
 }
 
 void TestTForm1::helligkeitsBereich()
 {
-    QFETCH(quint32, farbe);
+    QFETCH(Farbwert, farbe);
     QFETCH(int, minimum);
     QFETCH(int, maximum);
     QSlider *helligkeit = slider("Regler_Abdunkeln_Aufhellen");
     helligkeit->setValue(helligkeit->minimum());
-    m_form->ReglerSetzen(Farbwert(farbe));
+    m_form->ReglerSetzen(farbe);
     QCOMPARE(helligkeit->minimum(), minimum);
     QCOMPARE(helligkeit->maximum(), maximum);
     QCOMPARE(helligkeit->value(), 0);
-    QCOMPARE(m_form->Mischfarbe(), Farbwert(farbe));
+    QCOMPARE(m_form->Mischfarbe(), farbe);
 }
 
 void TestTForm1::helligkeitsreglerMischtUndZeigtDenWert()
@@ -290,16 +292,16 @@ void TestTForm1::helligkeitsreglerMischtUndZeigtDenWert()
     helligkeit->setValue(-84);
     QTest::keyClick(helligkeit, Qt::Key_PageDown); // one page: 16 further
     QCOMPARE(helligkeit->value(), -100);
-    QCOMPARE(m_form->Mischfarbe().text(), std::string("9B0000"));
+    QCOMPARE(m_form->Mischfarbe(), Farbwert::ausKanaelen(0x9B, 0, 0));
     QCOMPARE(control<QGroupBox>(m_form.get(), "GB_Mischfarbe")->title(),
              QStringLiteral(" Mischfarbe 9B0000 "));
     QCOMPARE(m_form->Grundfarbe(), Farben::Rot);
     helligkeit->setValue(100);
-    QCOMPARE(m_form->Mischfarbe().text(), std::string("FF4747"));
+    QCOMPARE(m_form->Mischfarbe(), Farbwert::ausKanaelen(0xFF, 0x47, 0x47));
     // A grab shows what the user sees, not just the stored value.
     QWidget *shape = control<QWidget>(m_form.get(), "Shape_Mischfarbe");
-    QCOMPARE(shape->grab().toImage().pixelColor(shape->width() / 2, shape->height() / 2),
-             QColor(0xFF, 0x47, 0x47));
+    QCOMPARE(ausQColor(shape->grab().toImage().pixelColor(shape->width() / 2, shape->height() / 2)),
+             Farbwert::ausKanaelen(0xFF, 0x47, 0x47));
 }
 
 void TestTForm1::dreiGeaenderteKanaeleGebenEineUebergabe()
@@ -333,33 +335,34 @@ void TestTForm1::reglerSetzenMitGleicherFarbeSetztHelligkeitZurueck()
 
 void TestTForm1::farbeMitAnpassungSetzenUebergibtGenauEinmal_data()
 {
-    QTest::addColumn<quint32>("vorher");
+    QTest::addColumn<Farbwert>("vorher");
     QTest::addColumn<int>("vorherAnpassung");
-    QTest::addColumn<quint32>("basis");
+    QTest::addColumn<Farbwert>("basis");
     QTest::addColumn<int>("anpassung");
     QTest::addColumn<int>("erwarteteAnpassung");
-    QTest::newRow("nothing changes") << 0x336699u << 20 << 0x336699u << 20 << 20;
-    QTest::newRow("new colour and adjustment") << 0x336699u << 0 << 0x0000FFu << -100 << -100;
+    const Farbwert braun = Farbwert::ausKanaelen(0x99, 0x66, 0x33);
+    QTest::newRow("nothing changes") << braun << 20 << braun << 20 << 20;
+    QTest::newRow("new colour and adjustment") << braun << 0 << Farben::Rot << -100 << -100;
     QTest::newRow("adjustment clamped to the new range")
-        << 0x0000FFu << 300 << 0xFFFFFFu << 300 << 0;
+        << Farben::Rot << 300 << Farben::Weiss << 300 << 0;
 }
 
 void TestTForm1::farbeMitAnpassungSetzenUebergibtGenauEinmal()
 {
-    QFETCH(quint32, vorher);
+    QFETCH(Farbwert, vorher);
     QFETCH(int, vorherAnpassung);
-    QFETCH(quint32, basis);
+    QFETCH(Farbwert, basis);
     QFETCH(int, anpassung);
     QFETCH(int, erwarteteAnpassung);
-    m_form->FarbeMitAnpassungSetzen(Farbwert(vorher), vorherAnpassung);
+    m_form->FarbeMitAnpassungSetzen(vorher, vorherAnpassung);
 
     QList<int> gesehen;
     connect(m_form.get(), &TForm1::mischfarbeVerarbeitet, this,
             [&] { gesehen << m_form->Anpassung(); });
-    m_form->FarbeMitAnpassungSetzen(Farbwert(basis), anpassung);
+    m_form->FarbeMitAnpassungSetzen(basis, anpassung);
     QCOMPARE(gesehen, QList<int>{erwarteteAnpassung});
-    const Farbwert b(basis);
-    QCOMPARE(m_form->Mischfarbe(), FarbeAnpassen(erwarteteAnpassung, b.rot(), b.gruen(), b.blau()));
+    QCOMPARE(m_form->Mischfarbe(),
+             FarbeAnpassen(erwarteteAnpassung, basis.rot(), basis.gruen(), basis.blau()));
 }
 
 // The element that receives a new base colour must store the adjustment that

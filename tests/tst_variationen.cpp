@@ -76,10 +76,10 @@ private:
         QTest::keyClick(anzahl(), Qt::Key_Return);
     }
     // The colour the user sees in the middle of a swatch.
-    QString gezeigt(const char *name, Shape *feld) const
+    Farbwert gezeigt(const char *name, Shape *feld) const
     {
         const QImage bild = reihe(name)->grab().toImage();
-        return farbText(ausQColor(bild.pixelColor(feld->geometry().center())));
+        return ausQColor(bild.pixelColor(feld->geometry().center()));
     }
 
     std::unique_ptr<TForm1> m_form;
@@ -169,29 +169,49 @@ void TestVariationen::reihen_data()
     QTest::addColumn<Farbwert>("basis");
     QTest::addColumn<int>("n");
     QTest::addColumn<QList<int>>("anpassungOben");
-    QTest::addColumn<QStringList>("fuellungOben");
+    QTest::addColumn<QList<Farbwert>>("fuellungOben");
     QTest::addColumn<QList<int>>("anpassungUnten");
-    QTest::addColumn<QStringList>("fuellungUnten");
+    QTest::addColumn<QList<Farbwert>>("fuellungUnten");
 
     const Farbwert braun = Farbwert::ausKanaelen(200, 100, 50);
     QTest::newRow("(200,100,50) one each side")
-        << braun << 1 << QList<int>{-114, 0, 132} << QStringList{"643219", "C86432", "E4B299"}
-        << QList<int>{-132, 0, 114} << QStringList{"1B4D66", "379BCD", "9BCDE6"};
+        << braun << 1 << QList<int>{-114, 0, 132}
+        << QList<Farbwert>{Farbwert::ausKanaelen(100, 50, 25), braun,
+                           Farbwert::ausKanaelen(228, 178, 153)}
+        << QList<int>{-132, 0, 114}
+        << QList<Farbwert>{Farbwert::ausKanaelen(27, 77, 102), Farbwert::ausKanaelen(55, 155, 205),
+                           Farbwert::ausKanaelen(155, 205, 230)};
     QTest::newRow("(200,100,50) three each side")
         << braun << 3 << QList<int>{-172, -114, -57, 0, 66, 132, 197}
-        << QStringList{"32190C", "643219", "964B26", "C86432", "D68B65", "E4B299", "F1D8CC"}
+        << QList<Farbwert>{Farbwert::ausKanaelen(50, 25, 12),
+                           Farbwert::ausKanaelen(100, 50, 25),
+                           Farbwert::ausKanaelen(150, 75, 38),
+                           braun,
+                           Farbwert::ausKanaelen(214, 139, 101),
+                           Farbwert::ausKanaelen(228, 178, 153),
+                           Farbwert::ausKanaelen(241, 216, 204)}
         << QList<int>{-197, -132, -66, 0, 57, 114, 172}
-        << QStringList{"0E2733", "1B4D66", "29749A", "379BCD", "69B4D9", "9BCDE6", "CDE6F3"};
-    QTest::newRow("(200,100,50) none") << braun << 0 << QList<int>{0} << QStringList{"C86432"}
-                                       << QList<int>{0} << QStringList{"379BCD"};
+        << QList<Farbwert>{
+               Farbwert::ausKanaelen(14, 39, 51),    Farbwert::ausKanaelen(27, 77, 102),
+               Farbwert::ausKanaelen(41, 116, 154),  Farbwert::ausKanaelen(55, 155, 205),
+               Farbwert::ausKanaelen(105, 180, 217), Farbwert::ausKanaelen(155, 205, 230),
+               Farbwert::ausKanaelen(205, 230, 243)};
+    QTest::newRow("(200,100,50) none")
+        << braun << 0 << QList<int>{0} << QList<Farbwert>{braun} << QList<int>{0}
+        << QList<Farbwert>{Farbwert::ausKanaelen(55, 155, 205)};
     QTest::newRow("(1,1,1) rounds its darker swatch to black")
         << Farbwert::ausKanaelen(1, 1, 1) << 1 << QList<int>{-1, 0, 220}
-        << QStringList{"000000", "010101", "808080"} << QList<int>{-220, 0, 1}
-        << QStringList{"7F7F7F", "FEFEFE", "FEFEFE"};
+        << QList<Farbwert>{Farben::Schwarz, Farbwert::ausKanaelen(1, 1, 1),
+                           Farbwert::ausKanaelen(128, 128, 128)}
+        << QList<int>{-220, 0, 1}
+        << QList<Farbwert>{Farbwert::ausKanaelen(127, 127, 127),
+                           Farbwert::ausKanaelen(254, 254, 254),
+                           Farbwert::ausKanaelen(254, 254, 254)};
     QTest::newRow("black and white stay at their ends")
         << Farben::Schwarz << 1 << QList<int>{0, 0, 221}
-        << QStringList{"000000", "000000", "808080"} << QList<int>{-221, 0, 0}
-        << QStringList{"808080", "FFFFFF", "FFFFFF"};
+        << QList<Farbwert>{Farben::Schwarz, Farben::Schwarz, Farbwert::ausKanaelen(128, 128, 128)}
+        << QList<int>{-221, 0, 0}
+        << QList<Farbwert>{Farbwert::ausKanaelen(128, 128, 128), Farben::Weiss, Farben::Weiss};
 }
 
 void TestVariationen::reihen()
@@ -199,9 +219,9 @@ void TestVariationen::reihen()
     QFETCH(Farbwert, basis);
     QFETCH(int, n);
     QFETCH(QList<int>, anpassungOben);
-    QFETCH(QStringList, fuellungOben);
+    QFETCH(QList<Farbwert>, fuellungOben);
     QFETCH(QList<int>, anpassungUnten);
-    QFETCH(QStringList, fuellungUnten);
+    QFETCH(QList<Farbwert>, fuellungUnten);
 
     tippeAnzahl(QString::number(n));
     QCOMPARE(anzahl()->value(), n);
@@ -212,7 +232,7 @@ void TestVariationen::reihen()
         const char *name;
         Farbwert reihenfarbe;
         const QList<int> &anpassung;
-        const QStringList &fuellung;
+        const QList<Farbwert> &fuellung;
     };
     for (const Erwartet &e :
          {Erwartet{"Variationen", basis, anpassungOben, fuellungOben},
@@ -222,7 +242,7 @@ void TestVariationen::reihen()
         for (int j = 0; j < liste.size(); ++j) {
             QCOMPARE(Tag(liste[j]), e.anpassung[j]);
             QCOMPARE(liste[j]->colour(), e.reihenfarbe);
-            QCOMPARE(farbText(liste[j]->fillColour()), e.fuellung[j]);
+            QCOMPARE(liste[j]->fillColour(), e.fuellung[j]);
             QCOMPARE(gezeigt(e.name, liste[j]), e.fuellung[j]);
         }
     }
@@ -314,7 +334,7 @@ void TestVariationen::returnOhneNeueAnzahlFuelltNichtNeu()
     QTest::keyClick(anzahl(), Qt::Key_Return);
     QTest::keyClick(anzahl(), Qt::Key_Enter);
     QCOMPARE(felder("Variationen")[1]->fillColour(), braun);
-    QCOMPARE(gezeigt("Variationen", felder("Variationen")[1]), farbText(braun));
+    QCOMPARE(gezeigt("Variationen", felder("Variationen")[1]), braun);
 
     // A new count does refill from the current base colour.
     QTest::keyClick(anzahl(), Qt::Key_Up);
@@ -381,12 +401,12 @@ void TestVariationen::klickInDerVariationsreihe()
     Shape *feld = felder("Variationen")[position];
     QCOMPARE(felder("Variationen")[3]->fillColour(), braun);
     const int anpassung = Tag(feld);
-    const QString gesehen = gezeigt("Variationen", feld);
+    const Farbwert gesehen = gezeigt("Variationen", feld);
 
     QTest::mouseClick(feld, Qt::LeftButton);
     QCOMPARE(m_form->Grundfarbe(), braun);
     QCOMPARE(helligkeit()->value(), anpassung);
-    QCOMPARE(farbText(m_form->Mischfarbe()), gesehen);
+    QCOMPARE(m_form->Mischfarbe(), gesehen);
     QCOMPARE(Tag(feld), anpassung);
 }
 
@@ -394,52 +414,52 @@ void TestVariationen::klickInDerKomplementaerreihe_data()
 {
     QTest::addColumn<Farbwert>("basis");
     QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("neueBasis");
+    QTest::addColumn<Farbwert>("neueBasis");
     QTest::addColumn<int>("neueAnpassung");
     QTest::addColumn<int>("regler");
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
-    QTest::addColumn<QString>("mischfarbe");
+    QTest::addColumn<Farbwert>("mischfarbe");
 
     QTest::newRow("left takes the old base's adjustment")
-        << Farbwert::ausKanaelen(200, 100, 50) << 0 << "379BCD" << -114 << -114 << -263 << 229
-        << "1F5874";
+        << Farbwert::ausKanaelen(200, 100, 50) << 0 << Farbwert::ausKanaelen(55, 155, 205) << -114
+        << -114 << -263 << 229 << Farbwert::ausKanaelen(31, 88, 116);
     QTest::newRow("middle gives the complement itself")
-        << Farbwert::ausKanaelen(200, 100, 50) << 1 << "379BCD" << 0 << 0 << -263 << 229
-        << "379BCD";
+        << Farbwert::ausKanaelen(200, 100, 50) << 1 << Farbwert::ausKanaelen(55, 155, 205) << 0 << 0
+        << -263 << 229 << Farbwert::ausKanaelen(55, 155, 205);
     QTest::newRow("right is clamped to the new range")
-        << Farbwert::ausKanaelen(10, 10, 10) << 2 << "F5F5F5" << 212 << 17 << -424 << 17
-        << "FFFFFF";
+        << Farbwert::ausKanaelen(10, 10, 10) << 2 << Farbwert::ausKanaelen(245, 245, 245) << 212
+        << 17 << -424 << 17 << Farben::Weiss;
 }
 
 void TestVariationen::klickInDerKomplementaerreihe()
 {
     QFETCH(Farbwert, basis);
     QFETCH(int, position);
-    QFETCH(QString, neueBasis);
+    QFETCH(Farbwert, neueBasis);
     QFETCH(int, neueAnpassung);
     QFETCH(int, regler);
     QFETCH(int, minimum);
     QFETCH(int, maximum);
-    QFETCH(QString, mischfarbe);
+    QFETCH(Farbwert, mischfarbe);
 
     m_form->ReglerSetzen(basis);
     QCOMPARE(helligkeit()->value(), 0);
     Shape *feld = felder("Komplementaer")[position];
     QTest::mouseClick(feld, Qt::LeftButton);
 
-    QCOMPARE(farbText(m_form->Grundfarbe()), neueBasis);
+    QCOMPARE(m_form->Grundfarbe(), neueBasis);
     QCOMPARE(felder("Komplementaer")[position], feld);
     QCOMPARE(Tag(feld), neueAnpassung);
     QCOMPARE(helligkeit()->value(), regler);
     QCOMPARE(helligkeit()->minimum(), minimum);
     QCOMPARE(helligkeit()->maximum(), maximum);
-    QCOMPARE(farbText(m_form->Mischfarbe()), mischfarbe);
+    QCOMPARE(m_form->Mischfarbe(), mischfarbe);
     QCOMPARE(m_form->findChild<QGroupBox *>(QStringLiteral("GB_Mischfarbe"))->title(),
-             QStringLiteral(" Mischfarbe %1 ").arg(mischfarbe));
+             QStringLiteral(" Mischfarbe %1 ").arg(farbText(mischfarbe)));
     // The rows now show the new base colour and, below, the old one.
-    QCOMPARE(farbText(felder("Variationen")[1]->fillColour()), neueBasis);
-    QCOMPARE(gezeigt("Komplementaer", felder("Komplementaer")[1]), farbText(basis));
+    QCOMPARE(felder("Variationen")[1]->fillColour(), neueBasis);
+    QCOMPARE(gezeigt("Komplementaer", felder("Komplementaer")[1]), basis);
 }
 
 void TestVariationen::klickOhneNeufuellungNimmtDieEigeneAnpassung()
@@ -447,7 +467,7 @@ void TestVariationen::klickOhneNeufuellungNimmtDieEigeneAnpassung()
     // Grey (100,100,100) lightened by 95 is (155,155,155), its own complement.
     m_form->ReglerSetzen(Farbwert::ausKanaelen(100, 100, 100));
     helligkeit()->setValue(95);
-    QCOMPARE(farbText(m_form->Mischfarbe()), QStringLiteral("9B9B9B"));
+    QCOMPARE(m_form->Mischfarbe(), Farbwert::ausKanaelen(155, 155, 155));
     Shape *feld = felder("Komplementaer")[0];
     QCOMPARE(Tag(feld), -134);
 
@@ -455,9 +475,9 @@ void TestVariationen::klickOhneNeufuellungNimmtDieEigeneAnpassung()
     // rows are not refilled before the adjustment is read: -134 of (155,155,155),
     // not the -86 that the left swatch holds for the old base colour.
     QTest::mouseClick(feld, Qt::LeftButton);
-    QCOMPARE(farbText(m_form->Grundfarbe()), QStringLiteral("9B9B9B"));
+    QCOMPARE(m_form->Grundfarbe(), Farbwert::ausKanaelen(155, 155, 155));
     QCOMPARE(helligkeit()->value(), -134);
-    QCOMPARE(farbText(m_form->Mischfarbe()), QStringLiteral("4E4E4E"));
+    QCOMPARE(m_form->Mischfarbe(), Farbwert::ausKanaelen(78, 78, 78));
     // The new mixing colour refilled the rows afterwards.
     QCOMPARE(Tag(feld), -86);
 }
@@ -468,7 +488,7 @@ void TestVariationen::nurDieLinkeTasteWaehlt()
     Shape *feld = felder("Komplementaer")[0];
     QTest::mouseClick(feld, Qt::RightButton);
     QTest::mouseClick(feld, Qt::MiddleButton);
-    QCOMPARE(farbText(m_form->Grundfarbe()), QStringLiteral("C86432"));
+    QCOMPARE(m_form->Grundfarbe(), Farbwert::ausKanaelen(200, 100, 50));
     QCOMPARE(helligkeit()->value(), 0);
 }
 

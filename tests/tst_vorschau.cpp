@@ -582,14 +582,14 @@ void TestVorschau::hintergrundUndTextGetrennt()
     // What the user sees: the borderless fields stand on the background, and
     // the fifth one's text is drawn in red.
     const QImage vorschau = widget(QStringLiteral("Vorschau"))->grab().toImage();
-    QCOMPARE(vorschau.pixelColor(5, 5), alsQColor(farbeB));
-    QCOMPARE(vorschau.pixelColor(250, 136), alsQColor(farbeB));
-    QCOMPARE(vorschau.pixelColor(250, 400), alsQColor(farbeB));
+    QCOMPARE(ausQColor(vorschau.pixelColor(5, 5)), farbeB);
+    QCOMPARE(ausQColor(vorschau.pixelColor(250, 136)), farbeB);
+    QCOMPARE(ausQColor(vorschau.pixelColor(250, 400)), farbeB);
     const QImage menue5 = widget(QStringLiteral("Menue5"))->grab().toImage();
     bool rotGesehen = false;
     for (int y = 0; y < menue5.height() && !rotGesehen; ++y) {
         for (int x = 0; x < menue5.width() && !rotGesehen; ++x)
-            rotGesehen = menue5.pixelColor(x, y) == QColor(Qt::red);
+            rotGesehen = ausQColor(menue5.pixelColor(x, y)) == Farben::Rot;
     }
     QVERIFY(rotGesehen);
 
@@ -740,7 +740,7 @@ void TestVorschau::abbrechenAendertNichts()
         schrift.setPointSize(30);
         schrift.setItalic(true);
         d.setCurrentFont(schrift);
-        d.setCurrentColour(Qt::red);
+        d.setCurrentColour(alsQColor(Farben::Rot));
         return false;
     });
     QTest::mouseClick(widget(QStringLiteral("Schrift2")), Qt::LeftButton);
@@ -766,7 +766,7 @@ void TestVorschau::dialogfarbeWirdGezeigtAberNichtGespeichert()
     m_form->ReglerSetzen(farbeA);
     dialog()->setAnswer([&angeboten](FontColourDialog &d) {
         angeboten = d.currentColour();
-        d.setCurrentColour(QColor(0x12, 0x34, 0x56));
+        d.setCurrentColour(alsQColor(Farbwert::ausKanaelen(0x12, 0x34, 0x56)));
         return true;
     });
     QTest::mouseClick(widget(QStringLiteral("Schrift3")), Qt::LeftButton);
@@ -824,7 +824,7 @@ void TestVorschau::schriftdialogTasten()
     QFont schrift = QApplication::font();
     schrift.setPointSize(10);
     d.setCurrentFont(schrift);
-    d.setCurrentColour(Qt::blue);
+    d.setCurrentColour(alsQColor(Farben::Blau));
 
     const DialogFrist frist;
     bool gelaufen = false;
@@ -858,7 +858,7 @@ void TestVorschau::schriftdialogTasten()
     if (bestaetigt) {
         QVERIFY(!d.currentFont().italic());
         QVERIFY(!d.currentFont().bold());
-        QCOMPARE(d.currentColour(), QColor(Qt::red));
+        QCOMPARE(d.currentColour(), alsQColor(Farben::Rot));
         if (imGroessenfeld)
             QCOMPARE(d.currentFont().pointSize(), 20);
     }

@@ -1,12 +1,13 @@
 #include "columnsplitter.h"
 #include "componentregistry.h"
+#include "fensterhilfen.h"
+#include "qtfarbe.h"
 #include "shape.h"
 #include "silentrangeslider.h"
 
 #include <QBoxLayout>
 #include <QFrame>
 #include <QSignalSpy>
-#include <QtTest>
 
 class TestWrappers : public QObject
 {
@@ -65,16 +66,17 @@ void TestWrappers::shapePaintsFillAndOptionalOutline()
 {
     Shape shape;
     shape.resize(20, 10);
-    shape.setFillColour(Farbwert::ausKanaelen(10, 200, 30));
+    const Farbwert fill = Farbwert::ausKanaelen(10, 200, 30);
+    shape.setFillColour(fill);
     QImage bild = shape.grab().toImage();
-    QCOMPARE(bild.pixelColor(0, 0), QColor(Qt::black));
-    QCOMPARE(bild.pixelColor(19, 9), QColor(Qt::black));
-    QCOMPARE(bild.pixelColor(1, 1), QColor(10, 200, 30));
+    QCOMPARE(ausQColor(bild.pixelColor(0, 0)), Farben::Schwarz);
+    QCOMPARE(ausQColor(bild.pixelColor(19, 9)), Farben::Schwarz);
+    QCOMPARE(ausQColor(bild.pixelColor(1, 1)), fill);
 
     shape.setOutlineVisible(false);
     bild = shape.grab().toImage();
-    QCOMPARE(bild.pixelColor(0, 0), QColor(10, 200, 30));
-    QCOMPARE(bild.pixelColor(19, 9), QColor(10, 200, 30));
+    QCOMPARE(ausQColor(bild.pixelColor(0, 0)), fill);
+    QCOMPARE(ausQColor(bild.pixelColor(19, 9)), fill);
 }
 
 void TestWrappers::shapeReportsEveryMouseButton_data()
