@@ -63,10 +63,10 @@ void ColorButton::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
-    const QRect flaeche = rect().adjusted(2, 2, -2, -2);
-    if (flaeche.isEmpty())
+    const QRect swatch = rect().adjusted(2, 2, -2, -2);
+    if (swatch.isEmpty())
         return;
     painter.setPen(Qt::black);
     painter.setBrush(alsQColor(m_colour));
-    painter.drawRect(flaeche.adjusted(0, 0, -1, -1));
+    painter.drawRect(swatch.adjusted(0, 0, -1, -1));
 }

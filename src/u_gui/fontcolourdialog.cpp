@@ -18,7 +18,7 @@ QIcon swatch(const QColor &colour)
     return QIcon(pixmap);
 }
 
-const int notFound = -1;
+const int NotFound = -1;
 } // namespace
 
 FontColourDialog::FontColourDialog(QWidget *parent) : QDialog(parent)
@@ -27,12 +27,12 @@ FontColourDialog::FontColourDialog(QWidget *parent) : QDialog(parent)
 
     m_colours = new QComboBox(this);
     m_colours->setObjectName(QStringLiteral("Farbe"));
-    struct Benannt
+    struct NamedColour
     {
         const char *name;
         QRgb rgb;
     };
-    static const Benannt farben[] = {
+    static const NamedColour colours[] = {
         {"Schwarz", 0x000000}, {"Kastanienbraun", 0x800000}, {"Grün", 0x008000},
         {"Oliv", 0x808000},    {"Marineblau", 0x000080},     {"Violett", 0x800080},
         {"Petrol", 0x008080},  {"Grau", 0x808080},           {"Silber", 0xC0C0C0},
@@ -41,14 +41,14 @@ FontColourDialog::FontColourDialog(QWidget *parent) : QDialog(parent)
         {"Weiß", 0xFFFFFF},
     };
     m_colours->addItem(swatch(QColor()), QStringLiteral("Automatisch"), QColor());
-    for (const Benannt &f : farben)
-        m_colours->addItem(swatch(QColor(f.rgb)), QString::fromUtf8(f.name), QColor(f.rgb));
+    for (const NamedColour &c : colours)
+        m_colours->addItem(swatch(QColor(c.rgb)), QString::fromUtf8(c.name), QColor(c.rgb));
 
-    auto *farbzeile = new QHBoxLayout;
-    auto *beschriftung = new QLabel(QStringLiteral("&Farbe:"), this);
-    beschriftung->setBuddy(m_colours);
-    farbzeile->addWidget(beschriftung);
-    farbzeile->addWidget(m_colours, 1);
+    auto *colourRow = new QHBoxLayout;
+    auto *label = new QLabel(QStringLiteral("&Farbe:"), this);
+    label->setBuddy(m_colours);
+    colourRow->addWidget(label);
+    colourRow->addWidget(m_colours, 1);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_buttons->button(QDialogButtonBox::Ok)->setDefault(true);
@@ -56,7 +56,7 @@ FontColourDialog::FontColourDialog(QWidget *parent) : QDialog(parent)
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     m_layout = new QVBoxLayout(this);
-    m_layout->addLayout(farbzeile);
+    m_layout->addLayout(colourRow);
     m_layout->addWidget(m_buttons);
 }
 
@@ -112,9 +112,9 @@ QColor FontColourDialog::currentColour() const
 void FontColourDialog::setCurrentColour(const QColor &colour)
 {
     int index = m_colours->findData(colour);
-    if (index == notFound) {
+    if (index == NotFound) {
         const int custom = m_colours->findText(QStringLiteral("Benutzerdefiniert"));
-        if (custom != notFound)
+        if (custom != NotFound)
             m_colours->removeItem(custom);
         m_colours->addItem(swatch(colour), QStringLiteral("Benutzerdefiniert"), colour);
         index = m_colours->count() - 1;

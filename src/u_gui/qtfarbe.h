@@ -8,23 +8,23 @@
 
 // The one place where a Farbwert meets QColor. Only the three low bytes count,
 // so the default-colour marker converts to black.
-inline QColor alsQColor(Farbwert farbe)
+inline QColor alsQColor(Farbwert colour)
 {
-    return QColor(farbe.rot(), farbe.gruen(), farbe.blau());
+    return QColor(colour.rot(), colour.gruen(), colour.blau());
 }
 
-inline Farbwert ausQColor(const QColor &farbe)
+inline Farbwert ausQColor(const QColor &colour)
 {
-    return Farbwert::ausKanaelen(farbe.red(), farbe.green(), farbe.blue());
+    return Farbwert::ausKanaelen(colour.red(), colour.green(), colour.blue());
 }
 
-inline QString farbText(Farbwert farbe)
+inline QString farbText(Farbwert colour)
 {
-    return QString::fromStdString(farbe.text());
+    return QString::fromStdString(colour.text());
 }
 
 // Puts the colour on the clipboard as RRGGBB, replacing what was there.
-inline void FarbeKopieren(Farbwert farbe)
+inline void FarbeKopieren(Farbwert colour)
 {
-    QGuiApplication::clipboard()->setText(farbText(farbe));
+    QGuiApplication::clipboard()->setText(farbText(colour));
 }

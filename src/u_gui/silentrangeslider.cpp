@@ -16,12 +16,12 @@ void SilentRangeSlider::setValueSilently(int value)
 
 void SilentRangeSlider::setMinimumSilently(int minimum)
 {
-    const QSignalBlocker still(this);
+    const QSignalBlocker blocker(this);
     setMinimum(minimum);
 }
 
 void SilentRangeSlider::setMaximumSilently(int maximum)
 {
-    const QSignalBlocker still(this);
+    const QSignalBlocker blocker(this);
     setMaximum(maximum);
 }

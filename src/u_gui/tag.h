@@ -9,7 +9,7 @@ inline int Tag(const QObject *control)
     return control->property("Tag").toInt();
 }
 
-inline void setzeTag(QObject *control, int wert)
+inline void setzeTag(QObject *control, int value)
 {
-    control->setProperty("Tag", wert);
+    control->setProperty("Tag", value);
 }
