@@ -248,8 +248,11 @@ BENCHMARK(BM_ZehntausendSchritte)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // Qt's offscreen screen (800 x 800) is smaller than the window's designed
+    // size, which the window would shrink to fit: measure on a desktop's.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM",
+                "offscreen:configfile=" CHROMELA_QUELLEN "/tests/daten/bildschirm.json");
     QApplication app(argc, argv);
     anwendungEinrichten();
     benchmark::Initialize(&argc, argv);

@@ -89,8 +89,8 @@ void TestBarrierefreiheit::namenUndBeschreibungen_data()
         << "Texteingabefeld: Hier kann etwas geschrieben werden!"
         << "Texteingabefeld: Hier kann etwas geschrieben werden!";
     QTest::newRow("colour button without caption: hint") << "ColorButton1"
-                                                         << "Systemeigene Chromela"
-                                                         << "Systemeigene Chromela";
+                                                         << "Systemeigene Farbauswahl"
+                                                         << "Systemeigene Farbauswahl";
     QTest::newRow("button without hint") << "Zufallsfarbe"
                                          << "Zufällige Farbe" << QString();
     QTest::newRow("tab page: its tab") << "TabSheet2"

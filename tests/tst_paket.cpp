@@ -82,8 +82,8 @@ private slots:
     void metainfoNenntDieVersion();
     void symbolUndSvgZeigenDasGleicheBild();
 
-    void qtDialogeInDerSpracheDesBenutzers_data();
-    void qtDialogeInDerSpracheDesBenutzers();
+    void qtDialogeAufDeutsch_data();
+    void qtDialogeAufDeutsch();
     void zweimalEinrichtenStapeltNichts();
 
     void fensterBeiFaktorZwei();
@@ -211,58 +211,50 @@ void TestPaket::symbolUndSvgZeigenDasGleicheBild()
     }
 }
 
-void TestPaket::qtDialogeInDerSpracheDesBenutzers_data()
+void TestPaket::qtDialogeAufDeutsch_data()
 {
     QTest::addColumn<QLocale>("sprache");
-    QTest::addColumn<QString>("abbrechen");
-    QTest::addColumn<QString>("rot");
 
-    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Abbrechen"
-                            << "Rot:";
-    QTest::newRow("German as spoken in Austria")
-        << QLocale(QLocale::German, QLocale::Austria) << "Abbrechen"
-        << "Rot:";
-    QTest::newRow("English: Qt's own texts")
-        << QLocale(QLocale::English, QLocale::UnitedStates) << "Cancel"
-        << "Red:";
-    QTest::newRow("no catalogue: Qt's own texts")
-        << QLocale(QLocale::Swahili, QLocale::Kenya) << "Cancel"
-        << "Red:";
+    // Without a locale set here, the one LANG gives: CTest runs this test again
+    // under LANG=en_US.UTF-8 and LANG=C.
+    QTest::newRow("the environment's language") << QLocale::system();
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("German as spoken in Austria") << QLocale(QLocale::German, QLocale::Austria);
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("a language Qt has no catalogue for") << QLocale(QLocale::Swahili, QLocale::Kenya);
 }
 
-void TestPaket::qtDialogeInDerSpracheDesBenutzers()
+void TestPaket::qtDialogeAufDeutsch()
 {
     QFETCH(QLocale, sprache);
-    QFETCH(QString, abbrechen);
-    QFETCH(QString, rot);
 
     QLocale::setDefault(sprache);
     anwendungEinrichten();
 
     QColorDialog farben;
     farben.setOption(QColorDialog::DontUseNativeDialog);
-    QCOMPARE(knopfText(farben, abbrechen), abbrechen);
+    QCOMPARE(knopfText(farben, QStringLiteral("Abbrechen")), QStringLiteral("Abbrechen"));
     bool rotGefunden = false;
     for (QLabel *label : farben.findChildren<QLabel *>())
-        rotGefunden = rotGefunden || label->text().remove(u'&') == rot;
-    QVERIFY2(rotGefunden, qPrintable(rot));
+        rotGefunden = rotGefunden || label->text().remove(u'&') == QLatin1String("Rot:");
+    QVERIFY2(rotGefunden, "no label \"Rot:\" in the colour dialog");
 
     QFontDialog schriften;
     schriften.setOption(QFontDialog::DontUseNativeDialog);
-    QCOMPARE(knopfText(schriften, abbrechen), abbrechen);
+    QCOMPARE(knopfText(schriften, QStringLiteral("Abbrechen")), QStringLiteral("Abbrechen"));
+    bool schriftartGefunden = false;
+    for (QLabel *label : schriften.findChildren<QLabel *>())
+        schriftartGefunden =
+            schriftartGefunden || label->text().remove(u'&') == QLatin1String("Schriftart");
+    QVERIFY2(schriftartGefunden, "no label \"Schriftart\" in the font dialog");
 }
 
 void TestPaket::zweimalEinrichtenStapeltNichts()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     anwendungEinrichten();
     anwendungEinrichten();
     QCOMPARE(qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
-
-    // A later English default removes the German texts again.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    anwendungEinrichten();
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
 }
 
 void TestPaket::fensterBeiFaktorZwei()

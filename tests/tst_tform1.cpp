@@ -158,7 +158,7 @@ void TestTForm1::texteUndHinweise_data()
     zeile(QStringLiteral("Label7"), QStringLiteral("RGB-Eingabe"), QString());
     zeile(QStringLiteral("RGB_Eingabe"), QString(),
           QStringLiteral("Eingabe eines Farbwertes in der Form FFFFFF"));
-    zeile(QStringLiteral("ColorButton1"), QString(), QStringLiteral("Systemeigene Chromela"));
+    zeile(QStringLiteral("ColorButton1"), QString(), QStringLiteral("Systemeigene Farbauswahl"));
     zeile(QStringLiteral("Zufallsfarbe"), QStringLiteral("Zufällige Farbe"), QString());
     zeile(QStringLiteral("RGBA_to_RGB"), QStringLiteral("Mischfarbe als Grundfarbe einstellen"),
           QStringLiteral("Die abgedunkelte oder aufgehellte Mischfarbe wird als Grundfarbe "
@@ -169,7 +169,7 @@ void TestTForm1::texteUndHinweise_data()
     zeile(QStringLiteral("Variationen"), QString(),
           QStringLiteral("Variationen der Originalfarbe (in der Mitte)"));
     zeile(QStringLiteral("Komplementaer"), QString(),
-          QStringLiteral("Variationen der Komplemetärfarbe"));
+          QStringLiteral("Variationen der Komplementärfarbe"));
 }
 
 void TestTForm1::texteUndHinweise()

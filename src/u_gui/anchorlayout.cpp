@@ -55,6 +55,25 @@ QLayoutItem *AnchorLayout::takeAt(int index)
     return item;
 }
 
+QSize AnchorLayout::minimumSize() const
+{
+    QSize needed(0, 0);
+    for (const Item &i : m_items) {
+        const QRect &d = i.designed;
+        const QSize own =
+            i.item->widget() ? i.item->widget()->minimumSizeHint() : i.item->minimumSize();
+        // An anchored side keeps its designed distance to the container's edge;
+        // between the two anchors the child needs at least its own minimum.
+        const int width = (i.anchors & Right) ? std::max(own.width(), 0) : d.width();
+        const int rightGap = (i.anchors & Right) ? m_design.width() - d.right() - 1 : 0;
+        const int height = (i.anchors & Bottom) ? std::max(own.height(), 0) : d.height();
+        const int bottomGap = (i.anchors & Bottom) ? m_design.height() - d.bottom() - 1 : 0;
+        needed =
+            needed.expandedTo(QSize(d.left() + width + rightGap, d.top() + height + bottomGap));
+    }
+    return needed;
+}
+
 void AnchorLayout::setGeometry(const QRect &given)
 {
     QLayout::setGeometry(given);

@@ -38,7 +38,9 @@ public:
     QLayoutItem *takeAt(int index) override;
     int count() const override { return static_cast<int>(m_items.size()); }
     QSize sizeHint() const override { return m_design; }
-    QSize minimumSize() const override { return {0, 0}; }
+    // The smallest container in which no child is squeezed below its own
+    // minimum or pushed past the container's edge.
+    QSize minimumSize() const override;
     void setGeometry(const QRect &rect) override;
 
 private:

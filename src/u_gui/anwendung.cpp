@@ -15,10 +15,10 @@ void qtUebersetzungLaden()
     delete QCoreApplication::instance()->findChild<QTranslator *>(name, Qt::FindDirectChildrenOnly);
     auto *uebersetzung = new QTranslator(QCoreApplication::instance());
     uebersetzung->setObjectName(name);
-    // English is Qt's own language; for it, and for languages without a
-    // catalogue, nothing is loaded and Qt's texts stay as they are.
-    if (uebersetzung->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // The program speaks German only, so Qt's dialogs do too, whatever the
+    // user's language is.
+    if (uebersetzung->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(uebersetzung);
     else
         delete uebersetzung;

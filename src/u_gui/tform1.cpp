@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
+#include <QScreen>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -23,7 +24,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     m_komponenten.add(this);
     setWindowTitle(QStringLiteral("Chromela"));
     setWindowIcon(QIcon(QStringLiteral(":/chromela.png")));
-    resize(Entwurf::Fenster);
 
     // Values are laid out before any handler is connected, so building the
     // window runs none of them.
@@ -38,6 +38,14 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     barrierefreiheitEinrichten(this);
     FormCreate(this);
+    ersteGroesseSetzen();
+}
+
+// The designed size where the screen has room for it, otherwise as much of the
+// screen's free area as there is, never below what the columns need.
+void TForm1::ersteGroesseSetzen()
+{
+    resize(Entwurf::Fenster.expandedTo(minimumSizeHint()));
 }
 
 TForm1::~TForm1() = default;

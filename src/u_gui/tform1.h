@@ -67,6 +67,8 @@ public:
     void ReglerSetzen(Farbwert farbe);
     void FarbeMitAnpassungSetzen(Farbwert grundfarbe, int anpassung);
     void ZufallsfarbeClick();
+    // A short note at the control that copied, e.g. "Kopiert: 4A168C".
+    void kopiertMelden(const QString &was, QWidget *quelle);
 
     // ---- Preview, element selection, fonts and copying (tform1_vorschau.cpp)
     void ElementEinfaerben();
@@ -116,6 +118,7 @@ private:
 
     // ---- Frame (tform1.cpp)
     void baueRahmen();
+    void ersteGroesseSetzen();
 
     QFrame *Vorschau = nullptr;
     QWidget *Splitter1 = nullptr;

@@ -73,7 +73,7 @@ void TForm1::baueEingabeSeite()
 
     ColorButton1 = komponente<ColorButton>(QStringLiteral("ColorButton1"), TabSheet3);
     ColorButton1->setColour(Farben::Schwarz);
-    ColorButton1->setToolTip(QStringLiteral("Systemeigene Chromela"));
+    ColorButton1->setToolTip(QStringLiteral("Systemeigene Farbauswahl"));
 
     Zufallsfarbe = komponente<QPushButton>(QStringLiteral("Zufallsfarbe"), TabSheet3,
                                            QStringLiteral("Zufällige Farbe"));
@@ -85,7 +85,7 @@ void TForm1::baueEingabeSeite()
                        "Abdunklung oder Aufhellung eingestellt"));
 
     auto *orte = new AnchorLayout(TabSheet3, Entwurf::Seite);
-    orte->addAnchored(Label7, QRect(10, 21, 63, 14));
+    orte->addAnchored(Label7, QRect(10, 21, 63, 14), {}, nullptr, true);
     orte->addAnchored(RGB_Eingabe, QRect(106, 18, 80, 21));
     orte->addAnchored(ColorButton1, QRect(194, 16, 75, 25));
     orte->addAnchored(Zufallsfarbe, QRect(10, 52, 313, 30), AnchorLayout::Right);

@@ -23,7 +23,7 @@ void TForm1::baueVariationenSeite()
     Variationenzahl->setValue(1);
 
     auto *orte = new AnchorLayout(TabSheet4, Entwurf::Seite);
-    orte->addAnchored(label1, QRect(10, 8, 90, 14));
+    orte->addAnchored(label1, QRect(10, 8, 90, 14), {}, nullptr, true);
     orte->addAnchored(Variationenzahl, QRect(146, 4, 50, 21));
 
     struct Reihe
@@ -35,7 +35,7 @@ void TForm1::baueVariationenSeite()
     const Reihe reihen[] = {
         {Variationen, "Variationen",
          QStringLiteral("Variationen der Originalfarbe (in der Mitte)")},
-        {Komplementaer, "Komplementaer", QStringLiteral("Variationen der Komplemetärfarbe")},
+        {Komplementaer, "Komplementaer", QStringLiteral("Variationen der Komplementärfarbe")},
     };
     // The rows keep their height and follow the page's width; the lower one
     // hangs from the upper one.

@@ -5,6 +5,7 @@
 #include "entwurf.h"
 #include "fontcolourdialog.h"
 #include "freitextfeld.h"
+#include "startlineedit.h"
 #include "limitingspinbox.h"
 #include "qtfarbe.h"
 #include "tag.h"
@@ -106,7 +107,7 @@ void TForm1::baueVorschau()
     QWidget *darueber = nullptr;
     QList<QWidget *> felder;
     for (int i = 0; i < 5; ++i) {
-        auto *feld = komponente<QLineEdit>(QStringLiteral("Menue%1").arg(i + 1), Vorschau);
+        auto *feld = komponente<StartLineEdit>(QStringLiteral("Menue%1").arg(i + 1), Vorschau);
         feld->setFrame(false);
         feld->setText(texte[i]);
         feld->setToolTip(feldHinweis);
@@ -372,10 +373,13 @@ void TForm1::SchriftAuswaehlen(QObject *sender)
 
 void TForm1::Kopieren(QObject *sender)
 {
-    FarbeKopieren(schriftfarbe(ElementFeld(sender)));
+    const Farbwert farbe = schriftfarbe(ElementFeld(sender));
+    FarbeKopieren(farbe);
+    kopiertMelden(farbText(farbe), qobject_cast<QWidget *>(sender));
 }
 
 void TForm1::KopierenHintergrundClick(QObject *)
 {
     FarbeKopieren(Hintergrundflaeche->fillColour());
+    kopiertMelden(farbText(Hintergrundflaeche->fillColour()), m_elemente[0].kopieren);
 }

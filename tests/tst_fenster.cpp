@@ -1,0 +1,254 @@
+#include "anwendung.h"
+#include "fensterhilfen.h"
+#include "qtfarbe.h"
+#include "shape.h"
+#include "tform1.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QToolTip>
+
+#include <memory>
+
+// The window as a new user meets it: its size on any screen, texts that fit,
+// preview fields that show their start, and a note after each copy. CTest runs
+// it again at scale 2 on a 1280 x 1024 screen.
+class TestFenster : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void ersteGroessePasstAufDenBildschirm();
+    void mindestgroesseOhneUeberlappung();
+    void texteSindGanzZuSehen_data();
+    void texteSindGanzZuSehen();
+    void vorschaufelderZeigenIhrenAnfang_data();
+    void vorschaufelderZeigenIhrenAnfang();
+    void kopierenMeldetWasKopiertWurde_data();
+    void kopierenMeldetWasKopiertWurde();
+    void reiterpfeileHabenDeutscheNamen();
+
+private:
+    QWidget *widget(const QString &name) const { return control(m_form.get(), name); }
+    void zeigeSeite(int index) const
+    {
+        control<QTabWidget>(m_form.get(), QStringLiteral("PageControl1"))->setCurrentIndex(index);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestFenster::initTestCase()
+{
+    anwendungEinrichten();
+}
+
+void TestFenster::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestFenster::cleanup()
+{
+    m_form.reset();
+}
+
+void TestFenster::ersteGroessePasstAufDenBildschirm()
+{
+    const QSize platz = m_form->screen()->availableGeometry().size();
+    const QSize entworfen(932, 548);
+    const QSize erwartet = entworfen.boundedTo(platz).expandedTo(m_form->minimumSize());
+    QCOMPARE(m_form->size(), erwartet);
+}
+
+namespace {
+// The named controls below `spalte`, each of which must lie inside it.
+QString ragtHeraus(QWidget *spalte)
+{
+    const QRect innen = spalte->rect();
+    for (QWidget *w : spalte->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || !w->isVisible())
+            continue;
+        const QRect ort(w->mapTo(spalte, QPoint(0, 0)), w->size());
+        if (!innen.contains(ort))
+            return QStringLiteral("%1 at %2,%3 %4x%5 leaves %6 (%7x%8)")
+                .arg(w->objectName())
+                .arg(ort.x())
+                .arg(ort.y())
+                .arg(ort.width())
+                .arg(ort.height())
+                .arg(spalte->objectName())
+                .arg(innen.width())
+                .arg(innen.height());
+    }
+    return {};
+}
+} // namespace
+
+void TestFenster::mindestgroesseOhneUeberlappung()
+{
+    m_form->resize(100, 100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(m_form->width() > 100 && m_form->height() > 100);
+    QCOMPARE(m_form->size(), m_form->minimumSize());
+
+    const QStringList spalten{QStringLiteral("Vorschau"), QStringLiteral("Panel3"),
+                              QStringLiteral("Panel1")};
+    for (int a = 0; a < spalten.size(); ++a) {
+        for (int b = a + 1; b < spalten.size(); ++b)
+            QVERIFY2(!widget(spalten[a])->geometry().intersects(widget(spalten[b])->geometry()),
+                     qPrintable(spalten[a] + QStringLiteral(" overlaps ") + spalten[b]));
+    }
+    for (int seite = 0; seite < 5; ++seite) {
+        zeigeSeite(seite);
+        for (const QString &spalte : spalten) {
+            const QString fehler = ragtHeraus(widget(spalte));
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        }
+    }
+    zeigeSeite(1);
+    for (int i = 1; i <= 24; ++i) {
+        QWidget *feld = widget(QStringLiteral("Shape%1").arg(i));
+        QVERIFY2(feld->width() >= 8 && feld->height() >= 8,
+                 qPrintable(feld->objectName() + QStringLiteral(" is too small to click")));
+    }
+}
+
+void TestFenster::texteSindGanzZuSehen_data()
+{
+    QTest::addColumn<int>("seite");
+    const char *const namen[] = {"Farbregler", "Farben", "Eingabe", "Variationen", "Modell"};
+    for (int i = 0; i < 5; ++i)
+        QTest::newRow(namen[i]) << i;
+}
+
+namespace {
+// How much of its text a control leaves out, in pixels; 0 when all of it shows.
+int fehlendeBreite(QWidget *w)
+{
+    const QFontMetrics masse = w->fontMetrics();
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (label->wordWrap() || label->text().isEmpty())
+            return 0;
+        return masse.horizontalAdvance(label->text()) - label->contentsRect().width();
+    }
+    auto *knopf = qobject_cast<QAbstractButton *>(w);
+    if (!knopf || knopf->text().trimmed().isEmpty())
+        return 0;
+    const QString text = knopf->text().remove(u'&');
+    QStyleOptionButton option;
+    option.initFrom(knopf);
+    option.text = text;
+    const bool kasten = qobject_cast<QCheckBox *>(knopf) != nullptr;
+    const QRect inhalt = knopf->style()->subElementRect(
+        kasten ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, knopf);
+    return masse.horizontalAdvance(text) - inhalt.width();
+}
+} // namespace
+
+void TestFenster::texteSindGanzZuSehen()
+{
+    QFETCH(int, seite);
+    zeigeSeite(seite);
+    QStringList abgeschnitten;
+    for (QWidget *w : m_form->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->objectName().isEmpty())
+            continue;
+        const int fehlt = fehlendeBreite(w);
+        if (fehlt > 0)
+            abgeschnitten << QStringLiteral("%1 (%2 px short)").arg(w->objectName()).arg(fehlt);
+    }
+    QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(QStringLiteral(", "))));
+}
+
+void TestFenster::vorschaufelderZeigenIhrenAnfang_data()
+{
+    QTest::addColumn<QString>("feldName");
+    QTest::addColumn<QString>("groesseName");
+    QTest::newRow("heading") << "Menue1"
+                             << "Groesse1";
+    QTest::newRow("menu item 1") << "Menue2"
+                                 << "Groesse2";
+}
+
+void TestFenster::vorschaufelderZeigenIhrenAnfang()
+{
+    QFETCH(QString, feldName);
+    QFETCH(QString, groesseName);
+    auto *feld = control<QLineEdit>(m_form.get(), feldName);
+    QCOMPARE(feld->cursorPosition(), 0);
+
+    control<QSpinBox>(m_form.get(), groesseName)->setValue(40);
+    QCOMPARE(feld->cursorPosition(), 0);
+
+    // Typed at the end, then left: the start shows again.
+    feld->setFocus();
+    feld->end(false);
+    QTest::keyClicks(feld, "xyz");
+    QCOMPARE(feld->cursorPosition(), int(feld->text().size()));
+    widget(QStringLiteral("Zufallsfarbe"))->setFocus();
+    QCOMPARE(feld->cursorPosition(), 0);
+
+    // A narrower preview, dragged by its splitter.
+    QWidget *splitter = widget(QStringLiteral("Splitter1"));
+    QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(2, 100));
+    QTest::mouseMove(splitter, QPoint(-150, 100));
+    QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(-150, 100));
+    QVERIFY(feld->width() < 100);
+    QCOMPARE(feld->cursorPosition(), 0);
+}
+
+void TestFenster::kopierenMeldetWasKopiertWurde_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::newRow("the background's copy button") << "KopierenHintergrund";
+    QTest::newRow("a text row's copy button") << "Kopieren3";
+    QTest::newRow("the mixing colour") << "Shape_Mischfarbe";
+}
+
+void TestFenster::kopierenMeldetWasKopiertWurde()
+{
+    QFETCH(QString, knopf);
+    QToolTip::hideText();
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(widget(knopf), Qt::LeftButton);
+    const QString kopiert = QGuiApplication::clipboard()->text();
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{6}$")).match(kopiert).hasMatch());
+    // A press copies the mixing colour; its note waits for the release.
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Kopiert: ") + kopiert);
+    // The note passes by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 10000);
+}
+
+void TestFenster::reiterpfeileHabenDeutscheNamen()
+{
+    QTabBar *leiste = control<QTabWidget>(m_form.get(), QStringLiteral("PageControl1"))->tabBar();
+    QStringList namen;
+    for (QToolButton *pfeil : leiste->findChildren<QToolButton *>())
+        namen << pfeil->accessibleName();
+    namen.sort();
+    // Qt's own German words, whatever the user's language is.
+    QCOMPARE(namen, QStringList({QStringLiteral("Nach links scrollen"),
+                                 QStringLiteral("Nach rechts scrollen")}));
+}
+
+QTEST_MAIN(TestFenster)
+#include "tst_fenster.moc"
