@@ -1,13 +1,16 @@
 #pragma once
 
-// What the tests that drive widgets share: finding a control by name, counting
-// paints, and dialogs that close on every path instead of hanging the test.
+// What the tests that drive widgets share: finding a control by name, typing
+// into a spin box, counting paints, and dialogs that close on every path
+// instead of hanging the test.
 
 #include "testhilfen.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,6 +24,12 @@ template <typename T = QWidget> T *control(const QObject *fenster, const QString
     if (c == nullptr)
         qFatal("no control %s", qPrintable(name));
     return c;
+}
+
+// The line edit inside a spin box, where typing goes.
+inline QLineEdit *eingabefeld(const QSpinBox &box)
+{
+    return box.findChild<QLineEdit *>();
 }
 
 // Counts the paint events of the widgets it is installed on.

@@ -11,8 +11,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
-#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,24 +20,12 @@
 
 #include <memory>
 
-namespace {
-QLineEdit *editOf(const QSpinBox &box)
-{
-    return box.findChild<QLineEdit *>();
-}
-} // namespace
-
 class TestVorschau : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-
-    void spinBoxLimitsTypedValues_data();
-    void spinBoxLimitsTypedValues();
-    void spinBoxKeepsValueForNoNumber();
-    void spinBoxEmitsOncePerChange();
 
     void init();
     void cleanup();
@@ -70,9 +56,6 @@ private slots:
     void dialogfarbeWirdGezeigtAberNichtGespeichert();
     void kopierenTexte();
     void freitextKommtZurRuhe();
-
-    void schriftdialogTasten_data();
-    void schriftdialogTasten();
 
 private:
     QWidget *widget(const QString &name) const { return control<QWidget>(m_form.get(), name); }
@@ -122,93 +105,6 @@ private:
 void TestVorschau::initTestCase()
 {
     anwendungEinrichten();
-}
-
-void TestVorschau::spinBoxLimitsTypedValues_data()
-{
-    QTest::addColumn<int>("maximum");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("expected");
-
-    QTest::newRow("inside the range") << 100 << QStringLiteral("42") << 42;
-    QTest::newRow("above the maximum") << 100 << QStringLiteral("150") << 100;
-    QTest::newRow("far above, too long for int") << 100 << QStringLiteral("99999999999999") << 100;
-    QTest::newRow("below the minimum") << 100 << QStringLiteral("-5") << 0;
-    QTest::newRow("zero") << 100 << QStringLiteral("0") << 0;
-    QTest::newRow("small range above") << 3 << QStringLiteral("7") << 3;
-    QTest::newRow("small range inside") << 3 << QStringLiteral("2") << 2;
-}
-
-void TestVorschau::spinBoxLimitsTypedValues()
-{
-    QFETCH(int, maximum);
-    QFETCH(QString, typed);
-    QFETCH(int, expected);
-
-    LimitingSpinBox box;
-    box.setRange(0, maximum);
-    box.setValue(1);
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    editOf(box)->selectAll();
-    QTest::keyClicks(editOf(box), typed);
-    QTest::keyClick(&box, Qt::Key_Return);
-    QCOMPARE(box.value(), expected);
-    QCOMPARE(box.text(), QString::number(expected));
-}
-
-void TestVorschau::spinBoxKeepsValueForNoNumber()
-{
-    LimitingSpinBox box;
-    box.setRange(0, 100);
-    box.setValue(12);
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QSignalSpy changes(&box, &QSpinBox::valueChanged);
-
-    editOf(box)->selectAll();
-    QTest::keyClicks(editOf(box), QStringLiteral("ab"));
-    QTest::keyClick(&box, Qt::Key_Return);
-    QCOMPARE(box.value(), 12);
-    QCOMPARE(box.text(), QStringLiteral("12"));
-
-    // An emptied field returns to the previous value when editing ends.
-    editOf(box)->selectAll();
-    QTest::keyClick(editOf(box), Qt::Key_Delete);
-    box.clearFocus();
-    QCOMPARE(box.value(), 12);
-    QCOMPARE(changes.count(), 0);
-}
-
-void TestVorschau::spinBoxEmitsOncePerChange()
-{
-    LimitingSpinBox box;
-    box.setRange(0, 100);
-    box.setValue(10);
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QSignalSpy changes(&box, &QSpinBox::valueChanged);
-
-    editOf(box)->selectAll();
-    QTest::keyClicks(editOf(box), QStringLiteral("150"));
-    // 1, 15, then 150 limited to 100.
-    QCOMPARE(changes.count(), 3);
-    QCOMPARE(changes.last().at(0).toInt(), 100);
-
-    // Typing past the limit again changes nothing.
-    QTest::keyClick(editOf(box), Qt::Key_5);
-    QCOMPARE(box.value(), 100);
-    QCOMPARE(changes.count(), 3);
-
-    // Return confirms without a second notice (QSpinBox would emit again).
-    QSignalSpy finished(&box, &QSpinBox::editingFinished);
-    QTest::keyClick(&box, Qt::Key_Return);
-    QCOMPARE(changes.count(), 3);
-    QCOMPARE(finished.count(), 1);
-
-    QTest::keyClick(&box, Qt::Key_Down);
-    QCOMPARE(box.value(), 99);
-    QCOMPARE(changes.count(), 4);
 }
 
 void TestVorschau::init()
@@ -703,8 +599,8 @@ void TestVorschau::dialogDannGroesseUndFett()
     QCOMPARE(groesse->value(), 10);
     QVERIFY(!fett->isChecked());
 
-    editOf(*groesse)->selectAll();
-    QTest::keyClicks(editOf(*groesse), QStringLiteral("11"));
+    eingabefeld(*groesse)->selectAll();
+    QTest::keyClicks(eingabefeld(*groesse), QStringLiteral("11"));
     QCOMPARE(menue2->font().pointSize(), 11);
     QVERIFY(menue2->font().bold());
 
@@ -718,13 +614,13 @@ void TestVorschau::groesseNullUndZuGross()
 {
     auto *groesse = control<QSpinBox>(m_form.get(), QStringLiteral("Groesse4"));
     QWidget *menue4 = widget(QStringLiteral("Menue4"));
-    editOf(*groesse)->selectAll();
-    QTest::keyClicks(editOf(*groesse), QStringLiteral("0"));
+    eingabefeld(*groesse)->selectAll();
+    QTest::keyClicks(eingabefeld(*groesse), QStringLiteral("0"));
     QCOMPARE(groesse->value(), 0);
     QCOMPARE(menue4->font().pointSizeF(), QApplication::font(menue4).pointSizeF());
 
-    editOf(*groesse)->selectAll();
-    QTest::keyClicks(editOf(*groesse), QStringLiteral("150"));
+    eingabefeld(*groesse)->selectAll();
+    QTest::keyClicks(eingabefeld(*groesse), QStringLiteral("150"));
     QCOMPARE(groesse->value(), 100);
     QCOMPARE(menue4->font().pointSize(), 100);
 }
@@ -799,69 +695,6 @@ void TestVorschau::kopierenTexte()
     QVERIFY(farbText(angepasst(40, farbeB)) != farbText(farbeB));
     // The background still copies what it shows.
     QCOMPARE(kopiert(QStringLiteral("KopierenHintergrund")), start);
-}
-
-void TestVorschau::schriftdialogTasten_data()
-{
-    QTest::addColumn<bool>("imGroessenfeld");
-    QTest::addColumn<int>("taste");
-    QTest::addColumn<bool>("bestaetigt");
-
-    QTest::newRow("Return in the size field") << true << int(Qt::Key_Return) << true;
-    QTest::newRow("Enter in the size field") << true << int(Qt::Key_Enter) << true;
-    QTest::newRow("Escape in the size field") << true << int(Qt::Key_Escape) << false;
-    QTest::newRow("Return on the colour choice") << false << int(Qt::Key_Return) << true;
-    QTest::newRow("Escape on the colour choice") << false << int(Qt::Key_Escape) << false;
-}
-
-void TestVorschau::schriftdialogTasten()
-{
-    QFETCH(bool, imGroessenfeld);
-    QFETCH(int, taste);
-    QFETCH(bool, bestaetigt);
-
-    FontColourDialog d;
-    QFont schrift = QApplication::font();
-    schrift.setPointSize(10);
-    d.setCurrentFont(schrift);
-    d.setCurrentColour(alsQColor(Farben::Blau));
-
-    const DialogFrist frist;
-    bool gelaufen = false;
-    bool nochOffen = false;
-    QTimer::singleShot(0, &d, [&] {
-        const DialogSchliesser schliesser(&d);
-        gelaufen = true;
-        auto *farben = d.findChild<QComboBox *>(QStringLiteral("Farbe"));
-        farben->setCurrentIndex(farben->findText(QStringLiteral("Rot")));
-        QWidget *ziel = farben;
-        if (imGroessenfeld) {
-            const auto felder = d.findChild<QFontDialog *>()->findChildren<QLineEdit *>();
-            for (QLineEdit *feld : felder) {
-                if (feld->text() == QStringLiteral("10"))
-                    ziel = feld;
-            }
-            QVERIFY(ziel != farben);
-            static_cast<QLineEdit *>(ziel)->selectAll();
-            QTest::keyClicks(ziel, QStringLiteral("20"));
-        }
-        QTest::keyClick(ziel, Qt::Key(taste));
-        nochOffen = d.isVisible();
-    });
-    const bool ergebnis = d.ask();
-
-    QVERIFY(gelaufen);
-    QVERIFY(!nochOffen);
-    QCOMPARE(ergebnis, bestaetigt);
-    // The embedded part shows again at the next opening.
-    QVERIFY(d.findChild<QFontDialog *>()->isVisibleTo(&d));
-    if (bestaetigt) {
-        QVERIFY(!d.currentFont().italic());
-        QVERIFY(!d.currentFont().bold());
-        QCOMPARE(d.currentColour(), alsQColor(Farben::Rot));
-        if (imGroessenfeld)
-            QCOMPARE(d.currentFont().pointSize(), 20);
-    }
 }
 
 namespace {

@@ -1,12 +1,17 @@
 #include "columnsplitter.h"
 #include "componentregistry.h"
 #include "fensterhilfen.h"
+#include "fontcolourdialog.h"
+#include "limitingspinbox.h"
 #include "qtfarbe.h"
 #include "shape.h"
 #include "silentrangeslider.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QFontDialog>
 #include <QFrame>
+#include <QLineEdit>
 #include <QSignalSpy>
 
 class TestWrappers : public QObject
@@ -31,6 +36,14 @@ private slots:
 
     void splitterResizesOnlyItsLeftColumn();
     void splitterKeepsMinimumWidths();
+
+    void spinBoxLimitsTypedValues_data();
+    void spinBoxLimitsTypedValues();
+    void spinBoxKeepsValueForNoNumber();
+    void spinBoxEmitsOncePerChange();
+
+    void fontColourDialogKeys_data();
+    void fontColourDialogKeys();
 };
 
 void TestWrappers::shapeFillRunsHandlerOnlyOnRealChange()
@@ -270,6 +283,156 @@ void TestWrappers::splitterKeepsMinimumWidths()
     QCOMPARE(s.links->width(), ColumnSplitter::minimumSize());
     s.ziehe(s.splitter2, 1000);
     QCOMPARE(s.rest->width(), ColumnSplitter::minimumSize());
+}
+
+void TestWrappers::spinBoxLimitsTypedValues_data()
+{
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("inside the range") << 100 << QStringLiteral("42") << 42;
+    QTest::newRow("above the maximum") << 100 << QStringLiteral("150") << 100;
+    QTest::newRow("far above, too long for int") << 100 << QStringLiteral("99999999999999") << 100;
+    QTest::newRow("below the minimum") << 100 << QStringLiteral("-5") << 0;
+    QTest::newRow("zero") << 100 << QStringLiteral("0") << 0;
+    QTest::newRow("small range above") << 3 << QStringLiteral("7") << 3;
+    QTest::newRow("small range inside") << 3 << QStringLiteral("2") << 2;
+}
+
+void TestWrappers::spinBoxLimitsTypedValues()
+{
+    QFETCH(int, maximum);
+    QFETCH(QString, typed);
+    QFETCH(int, expected);
+
+    LimitingSpinBox box;
+    box.setRange(0, maximum);
+    box.setValue(1);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    eingabefeld(box)->selectAll();
+    QTest::keyClicks(eingabefeld(box), typed);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.value(), expected);
+    QCOMPARE(box.text(), QString::number(expected));
+}
+
+void TestWrappers::spinBoxKeepsValueForNoNumber()
+{
+    LimitingSpinBox box;
+    box.setRange(0, 100);
+    box.setValue(12);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QSignalSpy changes(&box, &QSpinBox::valueChanged);
+
+    eingabefeld(box)->selectAll();
+    QTest::keyClicks(eingabefeld(box), QStringLiteral("ab"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.value(), 12);
+    QCOMPARE(box.text(), QStringLiteral("12"));
+
+    // An emptied field returns to the previous value when editing ends.
+    eingabefeld(box)->selectAll();
+    QTest::keyClick(eingabefeld(box), Qt::Key_Delete);
+    box.clearFocus();
+    QCOMPARE(box.value(), 12);
+    QCOMPARE(changes.count(), 0);
+}
+
+void TestWrappers::spinBoxEmitsOncePerChange()
+{
+    LimitingSpinBox box;
+    box.setRange(0, 100);
+    box.setValue(10);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QSignalSpy changes(&box, &QSpinBox::valueChanged);
+
+    eingabefeld(box)->selectAll();
+    QTest::keyClicks(eingabefeld(box), QStringLiteral("150"));
+    // 1, 15, then 150 limited to 100.
+    QCOMPARE(changes.count(), 3);
+    QCOMPARE(changes.last().at(0).toInt(), 100);
+
+    // Typing past the limit again changes nothing.
+    QTest::keyClick(eingabefeld(box), Qt::Key_5);
+    QCOMPARE(box.value(), 100);
+    QCOMPARE(changes.count(), 3);
+
+    // Return confirms without a second notice (QSpinBox would emit again).
+    QSignalSpy finished(&box, &QSpinBox::editingFinished);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(changes.count(), 3);
+    QCOMPARE(finished.count(), 1);
+
+    QTest::keyClick(&box, Qt::Key_Down);
+    QCOMPARE(box.value(), 99);
+    QCOMPARE(changes.count(), 4);
+}
+
+void TestWrappers::fontColourDialogKeys_data()
+{
+    QTest::addColumn<bool>("imGroessenfeld");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<bool>("bestaetigt");
+
+    QTest::newRow("Return in the size field") << true << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter in the size field") << true << int(Qt::Key_Enter) << true;
+    QTest::newRow("Escape in the size field") << true << int(Qt::Key_Escape) << false;
+    QTest::newRow("Return on the colour choice") << false << int(Qt::Key_Return) << true;
+    QTest::newRow("Escape on the colour choice") << false << int(Qt::Key_Escape) << false;
+}
+
+void TestWrappers::fontColourDialogKeys()
+{
+    QFETCH(bool, imGroessenfeld);
+    QFETCH(int, taste);
+    QFETCH(bool, bestaetigt);
+
+    FontColourDialog d;
+    QFont schrift = QApplication::font();
+    schrift.setPointSize(10);
+    d.setCurrentFont(schrift);
+    d.setCurrentColour(alsQColor(Farben::Blau));
+
+    const DialogFrist frist;
+    bool gelaufen = false;
+    bool nochOffen = false;
+    QTimer::singleShot(0, &d, [&] {
+        const DialogSchliesser schliesser(&d);
+        gelaufen = true;
+        auto *farben = d.findChild<QComboBox *>(QStringLiteral("Farbe"));
+        farben->setCurrentIndex(farben->findText(QStringLiteral("Rot")));
+        QWidget *ziel = farben;
+        if (imGroessenfeld) {
+            const auto felder = d.findChild<QFontDialog *>()->findChildren<QLineEdit *>();
+            for (QLineEdit *feld : felder) {
+                if (feld->text() == QStringLiteral("10"))
+                    ziel = feld;
+            }
+            QVERIFY(ziel != farben);
+            static_cast<QLineEdit *>(ziel)->selectAll();
+            QTest::keyClicks(ziel, QStringLiteral("20"));
+        }
+        QTest::keyClick(ziel, Qt::Key(taste));
+        nochOffen = d.isVisible();
+    });
+    const bool ergebnis = d.ask();
+
+    QVERIFY(gelaufen);
+    QVERIFY(!nochOffen);
+    QCOMPARE(ergebnis, bestaetigt);
+    // The embedded part shows again at the next opening.
+    QVERIFY(d.findChild<QFontDialog *>()->isVisibleTo(&d));
+    if (bestaetigt) {
+        QVERIFY(!d.currentFont().italic());
+        QVERIFY(!d.currentFont().bold());
+        QCOMPARE(d.currentColour(), alsQColor(Farben::Rot));
+        if (imGroessenfeld)
+            QCOMPARE(d.currentFont().pointSize(), 20);
+    }
 }
 
 QTEST_MAIN(TestWrappers)
