@@ -263,7 +263,7 @@ void TestBarrierefreiheit::tabulatorErreichtJedesBedienelement()
             QVERIFY2(kette.count(w->objectName()) == 1,
                      qPrintable(w->objectName() + QLatin1String(": ") + kette.join(u' ')));
     }
-    // And the specified controls come in the specified order.
+    // And the listed controls come in the listed order.
     int vorige = -1;
     for (const QString &name : reihenfolge) {
         const int stelle = kette.indexOf(name);
