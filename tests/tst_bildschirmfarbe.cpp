@@ -1,10 +1,15 @@
-#include "bildschirmfarbe.h"
 #include "bildschirmfarbe_hilfen.h"
+#include "bildschirmfarbwahl.h"
+#include "tform1.h"
 
 #include <QApplication>
 #include <QDBusPendingCallWatcher>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include <cmath>
@@ -46,6 +51,10 @@ private slots:
     void ohnePortal();
     void portalFehltSpaeter();
 
+    void fensterNimmtDieFarbe_data();
+    void fensterNimmtDieFarbe();
+    void knopfOhnePortalUndOhneX11();
+
 private:
     // Waits until every message sent so far on the session bus has reached
     // the portal, by a round trip of its own behind them.
@@ -79,11 +88,11 @@ namespace {
 // Every signal of one pick, so a test can say that exactly one outcome came.
 struct Beobachter
 {
-    explicit Beobachter(Bildschirmfarbe &farbe)
-        : gewaehlt(&farbe, &Bildschirmfarbe::gewaehlt),
-          abgebrochen(&farbe, &Bildschirmfarbe::abgebrochen),
-          fehlgeschlagen(&farbe, &Bildschirmfarbe::fehlgeschlagen),
-          laeuft(&farbe, &Bildschirmfarbe::laeuftGeaendert)
+    explicit Beobachter(BildschirmfarbWahl &farbe)
+        : gewaehlt(&farbe, &BildschirmfarbWahl::gewaehlt),
+          abgebrochen(&farbe, &BildschirmfarbWahl::abgebrochen),
+          fehlgeschlagen(&farbe, &BildschirmfarbWahl::fehlgeschlagen),
+          laeuft(&farbe, &BildschirmfarbWahl::laeuftGeaendert)
     {
     }
 
@@ -142,14 +151,14 @@ void TestBildschirmfarbe::portalHoltAuf()
 void TestBildschirmfarbe::ohneX11UndOhnePortalNichtVerfuegbar()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
-    Bildschirmfarbe farbe;
-    QCOMPARE(farbe.verfuegbarkeit(), Bildschirmfarbe::Verfuegbarkeit::Unbekannt);
-    QSignalSpy geaendert(&farbe, &Bildschirmfarbe::verfuegbarkeitGeaendert);
+    BildschirmfarbWahl farbe;
+    QCOMPARE(farbe.verfuegbarkeit(), BildschirmfarbWahl::Verfuegbarkeit::Unbekannt);
+    QSignalSpy geaendert(&farbe, &BildschirmfarbWahl::verfuegbarkeitGeaendert);
     farbe.erkennen();
-    QCOMPARE(farbe.verfuegbarkeit(), Bildschirmfarbe::Verfuegbarkeit::Keine);
+    QCOMPARE(farbe.verfuegbarkeit(), BildschirmfarbWahl::Verfuegbarkeit::Keine);
     QVERIFY(!farbe.verfuegbar());
     QCOMPARE(geaendert.count(), 1);
-    QCOMPARE(Bildschirmfarbe::fehltText(),
+    QCOMPARE(BildschirmfarbWahl::fehltText(),
              QStringLiteral("Auf diesem Desktop fehlt der Farbwähler des Desktop-Portals"));
 }
 
@@ -158,9 +167,9 @@ void TestBildschirmfarbe::erkennen_data()
     QTest::addColumn<QString>("plattform");
     QTest::addColumn<Portal>("portal");
     QTest::addColumn<bool>("sofort");
-    QTest::addColumn<Bildschirmfarbe::Verfuegbarkeit>("erwartet");
+    QTest::addColumn<BildschirmfarbWahl::Verfuegbarkeit>("erwartet");
 
-    using V = Bildschirmfarbe::Verfuegbarkeit;
+    using V = BildschirmfarbWahl::Verfuegbarkeit;
     QTest::newRow("X11 ohne Portal") << "xcb" << Portal::Fehlt << true << V::X11;
     QTest::newRow("X11 mit Portal") << "xcb" << Portal::Da << true << V::X11;
     QTest::newRow("Wayland mit Portal") << "wayland" << Portal::Da << false << V::Portal;
@@ -177,26 +186,26 @@ void TestBildschirmfarbe::erkennen()
     QFETCH(QString, plattform);
     QFETCH(Portal, portal);
     QFETCH(bool, sofort);
-    QFETCH(Bildschirmfarbe::Verfuegbarkeit, erwartet);
+    QFETCH(BildschirmfarbWahl::Verfuegbarkeit, erwartet);
     if (!m_portal)
         QSKIP(qPrintable(m_busFehler));
     m_portal->weg();
     if (portal != Portal::Fehlt)
         QVERIFY(m_portal->da(portal == Portal::Da));
 
-    Bildschirmfarbe farbe;
-    QSignalSpy geaendert(&farbe, &Bildschirmfarbe::verfuegbarkeitGeaendert);
+    BildschirmfarbWahl farbe;
+    QSignalSpy geaendert(&farbe, &BildschirmfarbWahl::verfuegbarkeitGeaendert);
     farbe.erkennen(plattform);
     if (sofort) {
         QCOMPARE(farbe.verfuegbarkeit(), erwartet);
     } else {
         // Never waits for the portal: the answer comes later.
-        QCOMPARE(farbe.verfuegbarkeit(), Bildschirmfarbe::Verfuegbarkeit::Unbekannt);
+        QCOMPARE(farbe.verfuegbarkeit(), BildschirmfarbWahl::Verfuegbarkeit::Unbekannt);
         QTRY_COMPARE(farbe.verfuegbarkeit(), erwartet);
     }
     QCOMPARE(geaendert.count(), 1);
-    QCOMPARE(geaendert.at(0).at(0).value<Bildschirmfarbe::Verfuegbarkeit>(), erwartet);
-    QCOMPARE(farbe.verfuegbar(), erwartet != Bildschirmfarbe::Verfuegbarkeit::Keine);
+    QCOMPARE(geaendert.at(0).at(0).value<BildschirmfarbWahl::Verfuegbarkeit>(), erwartet);
+    QCOMPARE(farbe.verfuegbar(), erwartet != BildschirmfarbWahl::Verfuegbarkeit::Keine);
 }
 
 void TestBildschirmfarbe::farbeVomPortal_data()
@@ -225,7 +234,7 @@ void TestBildschirmfarbe::farbeVomPortal()
         QSKIP(qPrintable(m_busFehler));
     m_portal->screenshot().ergebnis = FalschesPortal::mitFarbe(rot, gruen, blau);
 
-    Bildschirmfarbe farbe;
+    BildschirmfarbWahl farbe;
     Beobachter signale(farbe);
     QWidget fenster;
     farbe.waehlen(&fenster);
@@ -267,7 +276,7 @@ void TestBildschirmfarbe::antwortAufJedemPfad()
     m_portal->screenshot().verhalten = verhalten;
     m_portal->screenshot().ergebnis = FalschesPortal::mitFarbe(1.0, 0.0, 1.0);
 
-    Bildschirmfarbe farbe;
+    BildschirmfarbWahl farbe;
     Beobachter signale(farbe);
     farbe.waehlen(nullptr);
     if (verhalten == ScreenshotAdapter::Verhalten::EigenerPfad) {
@@ -315,7 +324,7 @@ void TestBildschirmfarbe::andereAntworten()
     m_portal->screenshot().antwort = antwort;
     m_portal->screenshot().ergebnis = ergebnis;
 
-    Bildschirmfarbe farbe;
+    BildschirmfarbWahl farbe;
     Beobachter signale(farbe);
     farbe.waehlen(nullptr);
     QTRY_COMPARE(signale.ausgaenge(), 1);
@@ -333,7 +342,7 @@ void TestBildschirmfarbe::zweiteWahlStartetNichts()
         QSKIP(qPrintable(m_busFehler));
     m_portal->screenshot().verhalten = ScreenshotAdapter::Verhalten::Schweigen;
 
-    Bildschirmfarbe farbe;
+    BildschirmfarbWahl farbe;
     Beobachter signale(farbe);
     farbe.waehlen(nullptr);
     farbe.waehlen(nullptr);
@@ -365,7 +374,7 @@ void TestBildschirmfarbe::portalVerschwindetWaehrendDerWahl()
         QSKIP(qPrintable(m_busFehler));
     m_portal->screenshot().verhalten = ScreenshotAdapter::Verhalten::Schweigen;
 
-    Bildschirmfarbe farbe;
+    BildschirmfarbWahl farbe;
     Beobachter signale(farbe);
     farbe.waehlen(nullptr);
     QTRY_COMPARE(m_portal->screenshot().aufrufe.size(), 1);
@@ -383,7 +392,7 @@ void TestBildschirmfarbe::zerstoertWaehrendDerWahl()
     m_portal->screenshot().verhalten = ScreenshotAdapter::Verhalten::Schweigen;
     m_portal->screenshot().ergebnis = FalschesPortal::mitFarbe(1, 1, 1);
 
-    auto farbe = std::make_unique<Bildschirmfarbe>();
+    auto farbe = std::make_unique<BildschirmfarbWahl>();
     farbe->waehlen(nullptr);
     QTRY_COMPARE(m_portal->screenshot().aufrufe.size(), 1);
     farbe.reset();
@@ -413,11 +422,11 @@ void TestBildschirmfarbe::ohnePortal()
     if (portal == Portal::OhneScreenshot)
         QVERIFY(m_portal->da(false));
 
-    Bildschirmfarbe farbe;
+    BildschirmfarbWahl farbe;
     Beobachter signale(farbe);
     farbe.waehlen(nullptr);
     QVERIFY(signale.fehlgeschlagen.wait());
-    QCOMPARE(signale.fehlgeschlagen.at(0).at(0).toString(), Bildschirmfarbe::fehltText());
+    QCOMPARE(signale.fehlgeschlagen.at(0).at(0).toString(), BildschirmfarbWahl::fehltText());
     QCOMPARE(signale.ausgaenge(), 1);
     QVERIFY(!farbe.laeuft());
 
@@ -425,7 +434,7 @@ void TestBildschirmfarbe::ohnePortal()
     farbe.waehlen(nullptr);
     QCOMPARE(signale.ausgaenge(), 1);
     QVERIFY(signale.fehlgeschlagen.wait());
-    QCOMPARE(signale.fehlgeschlagen.at(1).at(0).toString(), Bildschirmfarbe::fehltText());
+    QCOMPARE(signale.fehlgeschlagen.at(1).at(0).toString(), BildschirmfarbWahl::fehltText());
     QCOMPARE(m_portal->screenshot().aufrufe.size(), 0);
 }
 
@@ -433,18 +442,81 @@ void TestBildschirmfarbe::portalFehltSpaeter()
 {
     if (!m_portal)
         QSKIP(qPrintable(m_busFehler));
-    Bildschirmfarbe farbe;
+    BildschirmfarbWahl farbe;
     farbe.erkennen(QStringLiteral("wayland"));
-    QTRY_COMPARE(farbe.verfuegbarkeit(), Bildschirmfarbe::Verfuegbarkeit::Portal);
+    QTRY_COMPARE(farbe.verfuegbarkeit(), BildschirmfarbWahl::Verfuegbarkeit::Portal);
 
     // The window learns that its button has nothing behind it any more.
     m_portal->weg();
-    QSignalSpy geaendert(&farbe, &Bildschirmfarbe::verfuegbarkeitGeaendert);
-    QSignalSpy fehlgeschlagen(&farbe, &Bildschirmfarbe::fehlgeschlagen);
+    QSignalSpy geaendert(&farbe, &BildschirmfarbWahl::verfuegbarkeitGeaendert);
+    QSignalSpy fehlgeschlagen(&farbe, &BildschirmfarbWahl::fehlgeschlagen);
     farbe.waehlen(nullptr);
     QVERIFY(fehlgeschlagen.wait());
-    QCOMPARE(farbe.verfuegbarkeit(), Bildschirmfarbe::Verfuegbarkeit::Keine);
+    QCOMPARE(farbe.verfuegbarkeit(), BildschirmfarbWahl::Verfuegbarkeit::Keine);
     QCOMPARE(geaendert.count(), 1);
+}
+
+void TestBildschirmfarbe::fensterNimmtDieFarbe_data()
+{
+    QTest::addColumn<uint>("antwort");
+    QTest::addColumn<bool>("genommen");
+    QTest::addColumn<QString>("hinweis");
+    QTest::newRow("picked") << 0u << true << QString();
+    QTest::newRow("cancelled") << 1u << false << QString();
+    QTest::newRow("failed") << 2u << false << fehlerText;
+}
+
+// The window's button through the portal: a picked colour becomes the base
+// colour as a palette swatch's would; a cancel or a failure changes nothing.
+void TestBildschirmfarbe::fensterNimmtDieFarbe()
+{
+    QFETCH(uint, antwort);
+    QFETCH(bool, genommen);
+    QFETCH(QString, hinweis);
+    if (!m_portal)
+        QSKIP(qPrintable(m_busFehler));
+    m_portal->screenshot().antwort = antwort;
+    m_portal->screenshot().ergebnis = FalschesPortal::mitFarbe(0.5, 0.2, 1.0);
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.ReglerSetzen(Farbwert::ausKanaelen(10, 20, 30));
+    form.findChild<QSlider *>(QStringLiteral("Regler_Abdunkeln_Aufhellen"))->setValue(-3);
+    const Farbwert mischfarbeVorher = form.Mischfarbe();
+    QSignalSpy verarbeitet(&form, &TForm1::mischfarbeVerarbeitet);
+
+    auto *wahl = form.findChild<BildschirmfarbWahl *>();
+    QVERIFY(wahl);
+    QSignalSpy laeuft(wahl, &BildschirmfarbWahl::laeuftGeaendert);
+    form.BildschirmfarbeClick();
+    QTRY_COMPARE(laeuft.count(), 2);
+    QCOMPARE(m_portal->screenshot().aufrufe.size(), 1);
+    if (genommen) {
+        QCOMPARE(form.Grundfarbe(), Farbwert::ausKanaelen(128, 51, 255));
+        QCOMPARE(form.Anpassung(), 0);
+        QCOMPARE(form.Mischfarbe(), form.Grundfarbe());
+        QCOMPARE(verarbeitet.count(), 1);
+        return;
+    }
+    if (!hinweis.isEmpty()) {
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), hinweis);
+    }
+    QCOMPARE(form.Grundfarbe(), Farbwert::ausKanaelen(10, 20, 30));
+    QCOMPARE(form.Mischfarbe(), mischfarbeVorher);
+    QCOMPARE(verarbeitet.count(), 0);
+}
+
+void TestBildschirmfarbe::knopfOhnePortalUndOhneX11()
+{
+    TForm1 form;
+    auto *knopf = form.findChild<QPushButton *>(QStringLiteral("Bildschirmfarbe"));
+    QVERIFY(knopf);
+    QCOMPARE(knopf->text(), QStringLiteral("Farbe vom Bildschirm …"));
+    QVERIFY(!knopf->isEnabled());
+    QCOMPARE(knopf->toolTip(),
+             QStringLiteral("Auf diesem Desktop fehlt der Farbwähler des Desktop-Portals"));
 }
 
 int main(int argc, char *argv[])
@@ -452,7 +524,9 @@ int main(int argc, char *argv[])
     // The bus has to be ours before anything in the process touches the
     // session bus; without dbus-daemon the address leads nowhere, so no test
     // reaches the machine's own bus either.
-    QTemporaryDir ordner;
+    // In the runtime folder, where the no-files trace allows a bus socket.
+    QTemporaryDir ordner(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+                         QStringLiteral("/chromela-bus-XXXXXX"));
     Hilfsprozess daemon;
     const QString adresse = ordner.isValid() ? privaterBus(daemon, ordner.path()) : QString();
     qputenv("DBUS_SESSION_BUS_ADDRESS",

@@ -1,4 +1,4 @@
-#include "bildschirmfarbe.h"
+#include "bildschirmfarbwahl.h"
 #include "bildschirmfarbe_hilfen.h"
 #include "qtfarbe.h"
 
@@ -128,7 +128,7 @@ private slots:
 
 private:
     // Starts a pick and waits until every screen is covered.
-    void waehlenBisAbgedeckt(Bildschirmfarbe &farbe);
+    void waehlenBisAbgedeckt(BildschirmfarbWahl &farbe);
 
     QString m_anzeigeFehler;
     QString m_busAdresse;
@@ -148,7 +148,7 @@ void TestBildschirmfarbeX11::cleanup()
     QTRY_VERIFY(abdeckungen().isEmpty());
 }
 
-void TestBildschirmfarbeX11::waehlenBisAbgedeckt(Bildschirmfarbe &farbe)
+void TestBildschirmfarbeX11::waehlenBisAbgedeckt(BildschirmfarbWahl &farbe)
 {
     farbe.waehlen(m_muster.get());
     QVERIFY(farbe.laeuft());
@@ -163,9 +163,9 @@ void TestBildschirmfarbeX11::waehlenBisAbgedeckt(Bildschirmfarbe &farbe)
 
 void TestBildschirmfarbeX11::aufX11SofortVerfuegbar()
 {
-    Bildschirmfarbe farbe;
+    BildschirmfarbWahl farbe;
     farbe.erkennen();
-    QCOMPARE(farbe.verfuegbarkeit(), Bildschirmfarbe::Verfuegbarkeit::X11);
+    QCOMPARE(farbe.verfuegbarkeit(), BildschirmfarbWahl::Verfuegbarkeit::X11);
     QVERIFY(farbe.verfuegbar());
 }
 
@@ -211,9 +211,9 @@ void TestBildschirmfarbeX11::nimmtDenGezeigtenPixel()
     const QPoint imMuster = geraet - ecke;
     const Farbwert erwartet = ausQColor(QColor(musterFarbe(imMuster.x(), imMuster.y())));
 
-    Bildschirmfarbe farbe;
-    QSignalSpy gewaehlt(&farbe, &Bildschirmfarbe::gewaehlt);
-    QSignalSpy abgebrochen(&farbe, &Bildschirmfarbe::abgebrochen);
+    BildschirmfarbWahl farbe;
+    QSignalSpy gewaehlt(&farbe, &BildschirmfarbWahl::gewaehlt);
+    QSignalSpy abgebrochen(&farbe, &BildschirmfarbWahl::abgebrochen);
     waehlenBisAbgedeckt(farbe);
     QWidget *abdeckung = abdeckungAuf(ziel);
 
@@ -258,10 +258,10 @@ void TestBildschirmfarbeX11::abbrechen()
     if (weg == Weg::XServer && QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         QSKIP("xdotool is not installed");
 
-    Bildschirmfarbe farbe;
-    QSignalSpy gewaehlt(&farbe, &Bildschirmfarbe::gewaehlt);
-    QSignalSpy abgebrochen(&farbe, &Bildschirmfarbe::abgebrochen);
-    QSignalSpy fehlgeschlagen(&farbe, &Bildschirmfarbe::fehlgeschlagen);
+    BildschirmfarbWahl farbe;
+    QSignalSpy gewaehlt(&farbe, &BildschirmfarbWahl::gewaehlt);
+    QSignalSpy abgebrochen(&farbe, &BildschirmfarbWahl::abgebrochen);
+    QSignalSpy fehlgeschlagen(&farbe, &BildschirmfarbWahl::fehlgeschlagen);
     waehlenBisAbgedeckt(farbe);
     QWidget *abdeckung = abdeckungAuf(QGuiApplication::primaryScreen());
 
@@ -286,8 +286,8 @@ void TestBildschirmfarbeX11::abbrechen()
 
 void TestBildschirmfarbeX11::zweiteWahlStartetNichts()
 {
-    Bildschirmfarbe farbe;
-    QSignalSpy laeuft(&farbe, &Bildschirmfarbe::laeuftGeaendert);
+    BildschirmfarbWahl farbe;
+    QSignalSpy laeuft(&farbe, &BildschirmfarbWahl::laeuftGeaendert);
     waehlenBisAbgedeckt(farbe);
     const QList<QWidget *> vorher = abdeckungen();
     farbe.waehlen(nullptr);
@@ -295,7 +295,7 @@ void TestBildschirmfarbeX11::zweiteWahlStartetNichts()
     QCOMPARE(laeuft.count(), 1);
 
     // Ending it from the program takes the covers away too.
-    QSignalSpy abgebrochen(&farbe, &Bildschirmfarbe::abgebrochen);
+    QSignalSpy abgebrochen(&farbe, &BildschirmfarbWahl::abgebrochen);
     farbe.abbrechen();
     QCOMPARE(abgebrochen.count(), 1);
     QVERIFY(!farbe.laeuft());
@@ -304,7 +304,7 @@ void TestBildschirmfarbeX11::zweiteWahlStartetNichts()
 
 void TestBildschirmfarbeX11::zerstoertWaehrendDerWahl()
 {
-    auto farbe = std::make_unique<Bildschirmfarbe>();
+    auto farbe = std::make_unique<BildschirmfarbWahl>();
     waehlenBisAbgedeckt(*farbe);
     QWidget *abdeckung = abdeckungAuf(QGuiApplication::primaryScreen());
     QVERIFY(abdeckung->isVisible());
@@ -324,8 +324,8 @@ void TestBildschirmfarbeX11::portalGehtVor()
     m_muster->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_muster.get()));
 
-    Bildschirmfarbe farbe;
-    QSignalSpy gewaehlt(&farbe, &Bildschirmfarbe::gewaehlt);
+    BildschirmfarbWahl farbe;
+    QSignalSpy gewaehlt(&farbe, &BildschirmfarbWahl::gewaehlt);
     farbe.waehlen(m_muster.get());
     QVERIFY(gewaehlt.wait());
     QCOMPARE(gewaehlt.at(0).at(0).value<Farbwert>(), Farbwert::ausKanaelen(128, 0, 255));

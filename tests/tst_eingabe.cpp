@@ -417,17 +417,25 @@ void TestEingabe::eingabeSeiteAufbau()
     // The layout measures from the page's own corners.
     seite->resize(332, 347);
     seite->layout()->setGeometry(seite->rect());
-    QCOMPARE(label->geometry(), QRect(10, 21, 63, 14));
+    // The caption keeps its place and is as wide as its text, short of the field.
+    QCOMPARE(label->pos(), QPoint(10, 21));
+    QCOMPARE(label->height(), 14);
+    QVERIFY(label->width() >= 63);
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+    QVERIFY(label->geometry().right() < feld->x());
     QCOMPARE(feld->geometry(), QRect(106, 18, 80, 21));
     QCOMPARE(knopf->geometry(), QRect(194, 16, 75, 25));
     QCOMPARE(zufall->geometry(), QRect(10, 52, 313, 30));
     QCOMPARE(misch->geometry(), QRect(10, 98, 313, 30));
+    QWidget *bildschirm = control<QWidget>(m_form.get(), "Bildschirmfarbe");
+    QCOMPARE(bildschirm->geometry(), QRect(10, 144, 313, 30));
 
     // Anchored left, top and right: only the two wide buttons follow the width.
     seite->resize(432, 300);
     seite->layout()->setGeometry(seite->rect());
     QCOMPARE(zufall->geometry(), QRect(10, 52, 413, 30));
     QCOMPARE(misch->geometry(), QRect(10, 98, 413, 30));
+    QCOMPARE(bildschirm->geometry(), QRect(10, 144, 413, 30));
     QCOMPARE(knopf->geometry(), QRect(194, 16, 75, 25));
 }
 
@@ -444,6 +452,10 @@ void TestEingabe::tabulatorFolge()
     QCOMPARE(QApplication::focusWidget(), control<QWidget>(m_form.get(), "Zufallsfarbe"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), control<QWidget>(m_form.get(), "RGBA_to_RGB"));
+    // Picking from the screen comes after the page's first three stops; where
+    // it cannot pick, the button is disabled and Tab passes it by.
+    auto *bildschirm = control<QWidget>(m_form.get(), "Bildschirmfarbe");
+    QCOMPARE(control<QWidget>(m_form.get(), "RGBA_to_RGB")->nextInFocusChain(), bildschirm);
 }
 
 void TestEingabe::mischfarbeAlsGrundfarbe()

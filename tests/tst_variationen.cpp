@@ -107,7 +107,12 @@ void TestVariationen::cleanup()
 void TestVariationen::seiteUndStartzustand()
 {
     // Captions and hints are in tst_tform1's table of the window's texts.
-    QCOMPARE(control(m_form.get(), QStringLiteral("Label1"))->geometry(), QRect(10, 8, 90, 14));
+    // The caption keeps its place and is as wide as its text, short of the count.
+    auto *label1 = control<QLabel>(m_form.get(), QStringLiteral("Label1"));
+    QCOMPARE(label1->pos(), QPoint(10, 8));
+    QVERIFY(label1->width() >= 90);
+    QVERIFY(label1->width() >= label1->fontMetrics().horizontalAdvance(label1->text()));
+    QVERIFY(label1->geometry().right() < 146);
 
     QVERIFY(anzahl());
     QCOMPARE(anzahl()->geometry(), QRect(146, 4, 50, 21));

@@ -11,6 +11,7 @@
 #include <random>
 
 class AnchorLayout;
+class BildschirmfarbWahl;
 class ColorButton;
 class FontColourDialog;
 class LimitingSpinBox;
@@ -67,7 +68,9 @@ public:
     void ReglerSetzen(Farbwert farbe);
     void FarbeMitAnpassungSetzen(Farbwert grundfarbe, int anpassung);
     void ZufallsfarbeClick();
-    // A short note at the control that copied, e.g. "Kopiert: 4A168C".
+    // A short note at a control that passes by itself, e.g. after a copy
+    // "Kopiert: 4A168C".
+    void hinweisZeigen(const QString &text, QWidget *quelle);
     void kopiertMelden(const QString &was, QWidget *quelle);
 
     // ---- Preview, element selection, fonts and copying (tform1_vorschau.cpp)
@@ -92,6 +95,8 @@ public:
     void RGB_EingabeChange(QObject *sender);
     void ColorButton1ColorChanged(QObject *sender);
     void RGBA_to_RGBClick(QObject *sender);
+    // Starts a pick from the screen; the colour arrives later through ReglerSetzen.
+    void BildschirmfarbeClick();
 
     // ---- Variations page (tform1_variationen.cpp)
     void VariationenAktualisieren(QObject *sender);
@@ -207,6 +212,9 @@ private:
     ColorButton *ColorButton1 = nullptr;
     QPushButton *Zufallsfarbe = nullptr;
     QPushButton *RGBA_to_RGB = nullptr;
+    QPushButton *Bildschirmfarbe = nullptr;
+    BildschirmfarbWahl *m_bildschirmfarbe = nullptr;
+    void bildschirmfarbeEinrichten();
 
     // ---- Variations page (tform1_variationen.cpp)
     void baueVariationenSeite();

@@ -2,6 +2,7 @@
 #include "tform1.h"
 
 #include "anchorlayout.h"
+#include "bildschirmfarbwahl.h"
 #include "colorbutton.h"
 #include "entwurf.h"
 #include "hexeingabe.h"
@@ -84,15 +85,22 @@ void TForm1::baueEingabeSeite()
         QStringLiteral("Die abgedunkelte oder aufgehellte Mischfarbe wird als Grundfarbe ohne "
                        "Abdunklung oder Aufhellung eingestellt"));
 
+    Bildschirmfarbe = komponente<QPushButton>(QStringLiteral("Bildschirmfarbe"), TabSheet3,
+                                              QStringLiteral("Farbe vom Bildschirm …"));
+    Bildschirmfarbe->setToolTip(QStringLiteral(
+        "Nimmt eine Farbe von einer beliebigen Stelle des Bildschirms als Grundfarbe"));
+
     auto *orte = new AnchorLayout(TabSheet3, Entwurf::Seite);
     orte->addAnchored(Label7, QRect(10, 21, 63, 14), {}, nullptr, true);
     orte->addAnchored(RGB_Eingabe, QRect(106, 18, 80, 21));
     orte->addAnchored(ColorButton1, QRect(194, 16, 75, 25));
     orte->addAnchored(Zufallsfarbe, QRect(10, 52, 313, 30), AnchorLayout::Right);
     orte->addAnchored(RGBA_to_RGB, QRect(10, 98, 313, 30), AnchorLayout::Right);
+    orte->addAnchored(Bildschirmfarbe, QRect(10, 144, 313, 30), AnchorLayout::Right);
 
     setTabOrder(RGB_Eingabe, Zufallsfarbe);
     setTabOrder(Zufallsfarbe, RGBA_to_RGB);
+    setTabOrder(RGBA_to_RGB, Bildschirmfarbe);
 
     // textChanged, not textEdited: the entry is read after every change of its
     // text, and the validator has upper-cased it by then.
@@ -101,6 +109,37 @@ void TForm1::baueEingabeSeite()
             [this] { ColorButton1ColorChanged(ColorButton1); });
     connect(Zufallsfarbe, &QPushButton::clicked, this, [this] { ZufallsfarbeClick(); });
     connect(RGBA_to_RGB, &QPushButton::clicked, this, [this] { RGBA_to_RGBClick(RGBA_to_RGB); });
+    bildschirmfarbeEinrichten();
+}
+
+// Which way of picking works is known at once on X11 and elsewhere, and on
+// Wayland once the desktop portal has answered; the button follows it.
+void TForm1::bildschirmfarbeEinrichten()
+{
+    m_bildschirmfarbe = new BildschirmfarbWahl(this);
+    const auto zeigen = [this] {
+        const bool moeglich = m_bildschirmfarbe->verfuegbar();
+        Bildschirmfarbe->setEnabled(moeglich && !m_bildschirmfarbe->laeuft());
+        Bildschirmfarbe->setToolTip(
+            moeglich || m_bildschirmfarbe->verfuegbarkeit() ==
+                            BildschirmfarbWahl::Verfuegbarkeit::Unbekannt
+                ? QStringLiteral("Nimmt eine Farbe von einer beliebigen Stelle des Bildschirms als "
+                                 "Grundfarbe")
+                : BildschirmfarbWahl::fehltText());
+    };
+    connect(m_bildschirmfarbe, &BildschirmfarbWahl::verfuegbarkeitGeaendert, this, zeigen);
+    connect(m_bildschirmfarbe, &BildschirmfarbWahl::laeuftGeaendert, this, zeigen);
+    connect(m_bildschirmfarbe, &BildschirmfarbWahl::gewaehlt, this, &TForm1::ReglerSetzen);
+    connect(m_bildschirmfarbe, &BildschirmfarbWahl::fehlgeschlagen, this,
+            [this](const QString &meldung) { hinweisZeigen(meldung, Bildschirmfarbe); });
+    connect(Bildschirmfarbe, &QPushButton::clicked, this, [this] { BildschirmfarbeClick(); });
+    m_bildschirmfarbe->erkennen();
+    zeigen();
+}
+
+void TForm1::BildschirmfarbeClick()
+{
+    m_bildschirmfarbe->waehlen(this);
 }
 
 void TForm1::GrundfarbeSetzen(QObject *sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)

@@ -215,10 +215,15 @@ private:
 
 void TForm1::kopiertMelden(const QString &was, QWidget *quelle)
 {
+    hinweisZeigen(QStringLiteral("Kopiert: %1").arg(was), quelle);
+}
+
+void TForm1::hinweisZeigen(const QString &text, QWidget *quelle)
+{
     // At the control, not the pointer: a key may have copied. The tip is a
     // tool tip window, which screen readers read out as it appears.
     QPointer<QWidget> ziel(quelle);
-    const auto zeigen = [ziel, text = QStringLiteral("Kopiert: %1").arg(was)] {
+    const auto zeigen = [ziel, text] {
         if (ziel)
             QToolTip::showText(ziel->mapToGlobal(QPoint(0, ziel->height())), text, ziel, QRect(),
                                2000);

@@ -1,4 +1,4 @@
-#include "bildschirmfarbe.h"
+#include "bildschirmfarbwahl.h"
 
 #include "qtfarbe.h"
 
@@ -255,9 +255,9 @@ private:
     bool m_tastaturFangen = false;
 };
 
-Bildschirmfarbe::Bildschirmfarbe(QObject *parent) : QObject(parent) {}
+BildschirmfarbWahl::BildschirmfarbWahl(QObject *parent) : QObject(parent) {}
 
-Bildschirmfarbe::~Bildschirmfarbe()
+BildschirmfarbWahl::~BildschirmfarbWahl()
 {
     anfrageSchliessen();
     portalLoslassen();
@@ -265,12 +265,12 @@ Bildschirmfarbe::~Bildschirmfarbe()
         delete flaeche;
 }
 
-QString Bildschirmfarbe::fehltText()
+QString BildschirmfarbWahl::fehltText()
 {
     return QStringLiteral("Auf diesem Desktop fehlt der Farbwähler des Desktop-Portals");
 }
 
-void Bildschirmfarbe::erkennen(const QString &plattform)
+void BildschirmfarbWahl::erkennen(const QString &plattform)
 {
     m_probe = nullptr;
     if (plattform == QLatin1String("xcb")) {
@@ -305,7 +305,7 @@ void Bildschirmfarbe::erkennen(const QString &plattform)
         });
 }
 
-void Bildschirmfarbe::setzeVerfuegbarkeit(Verfuegbarkeit verfuegbarkeit)
+void BildschirmfarbWahl::setzeVerfuegbarkeit(Verfuegbarkeit verfuegbarkeit)
 {
     if (verfuegbarkeit == m_verfuegbarkeit)
         return;
@@ -313,7 +313,7 @@ void Bildschirmfarbe::setzeVerfuegbarkeit(Verfuegbarkeit verfuegbarkeit)
     emit verfuegbarkeitGeaendert(verfuegbarkeit);
 }
 
-void Bildschirmfarbe::waehlen(QWidget *fenster)
+void BildschirmfarbWahl::waehlen(QWidget *fenster)
 {
     if (m_laeuft)
         return;
@@ -326,7 +326,7 @@ void Bildschirmfarbe::waehlen(QWidget *fenster)
         portalFragen(fenster);
 }
 
-void Bildschirmfarbe::abbrechen()
+void BildschirmfarbWahl::abbrechen()
 {
     if (!m_laeuft)
         return;
@@ -336,7 +336,7 @@ void Bildschirmfarbe::abbrechen()
 }
 
 // Takes the portal's picker off the screen; its answer is not awaited.
-void Bildschirmfarbe::anfrageSchliessen()
+void BildschirmfarbWahl::anfrageSchliessen()
 {
     if (m_antwortPfade.empty())
         return;
@@ -344,7 +344,7 @@ void Bildschirmfarbe::anfrageSchliessen()
         portalDienst, m_antwortPfade.back(), anfrageSchnittstelle, QStringLiteral("Close")));
 }
 
-void Bildschirmfarbe::portalFragen(QWidget *fenster)
+void BildschirmfarbWahl::portalFragen(QWidget *fenster)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -376,10 +376,10 @@ void Bildschirmfarbe::portalFragen(QWidget *fenster)
         portalDienst, portalPfad, screenshotSchnittstelle, QStringLiteral("PickColor"));
     aufruf << eltern << QVariantMap{{QStringLiteral("handle_token"), token}};
     m_aufruf = new QDBusPendingCallWatcher(bus.asyncCall(aufruf), this);
-    connect(m_aufruf, &QDBusPendingCallWatcher::finished, this, &Bildschirmfarbe::portalGerufen);
+    connect(m_aufruf, &QDBusPendingCallWatcher::finished, this, &BildschirmfarbWahl::portalGerufen);
 }
 
-void Bildschirmfarbe::aufAntwortHoeren(const QString &pfad)
+void BildschirmfarbWahl::aufAntwortHoeren(const QString &pfad)
 {
     if (std::find(m_antwortPfade.begin(), m_antwortPfade.end(), pfad) != m_antwortPfade.end())
         return;
@@ -391,7 +391,7 @@ void Bildschirmfarbe::aufAntwortHoeren(const QString &pfad)
     m_antwortPfade.push_back(pfad);
 }
 
-void Bildschirmfarbe::portalGerufen(QDBusPendingCallWatcher *aufruf)
+void BildschirmfarbWahl::portalGerufen(QDBusPendingCallWatcher *aufruf)
 {
     aufruf->deleteLater();
     if (aufruf != m_aufruf)
@@ -413,7 +413,7 @@ void Bildschirmfarbe::portalGerufen(QDBusPendingCallWatcher *aufruf)
     emit fehlgeschlagen(fehlerText());
 }
 
-void Bildschirmfarbe::portalAntwort(uint antwort, const QVariantMap &ergebnis,
+void BildschirmfarbWahl::portalAntwort(uint antwort, const QVariantMap &ergebnis,
                                     const QDBusMessage &nachricht)
 {
     // A signal already queued when the pick ended, or for another request.
@@ -434,7 +434,7 @@ void Bildschirmfarbe::portalAntwort(uint antwort, const QVariantMap &ergebnis,
         emit fehlgeschlagen(fehlerText());
 }
 
-void Bildschirmfarbe::portalLoslassen()
+void BildschirmfarbWahl::portalLoslassen()
 {
     // No paths, no bus: a picker that never asked the portal never connects.
     for (const QString &pfad : m_antwortPfade)
@@ -454,7 +454,7 @@ void Bildschirmfarbe::portalLoslassen()
     }
 }
 
-void Bildschirmfarbe::ohnePortal()
+void BildschirmfarbWahl::ohnePortal()
 {
     if (!aufX11()) {
         if (m_verfuegbarkeit == Verfuegbarkeit::Portal)
@@ -465,7 +465,7 @@ void Bildschirmfarbe::ohnePortal()
 
     // A cover waiting for its deletion may still see a key or a click; it
     // counts only for its own pick, and only while the picker is alive.
-    const auto ende = [selbst = QPointer<Bildschirmfarbe>(this),
+    const auto ende = [selbst = QPointer<BildschirmfarbWahl>(this),
                        lauf = m_lauf](std::optional<Farbwert> farbe) {
         if (!selbst || !selbst->m_laeuft || selbst->m_lauf != lauf)
             return;
@@ -492,7 +492,7 @@ void Bildschirmfarbe::ohnePortal()
 }
 
 // Later, like every other outcome, and only if nothing has ended the pick.
-void Bildschirmfarbe::spaeterFehlschlagen(const QString &meldung)
+void BildschirmfarbWahl::spaeterFehlschlagen(const QString &meldung)
 {
     QTimer::singleShot(0, this, [this, meldung, lauf = m_lauf] {
         if (!m_laeuft || lauf != m_lauf)
@@ -502,7 +502,7 @@ void Bildschirmfarbe::spaeterFehlschlagen(const QString &meldung)
     });
 }
 
-void Bildschirmfarbe::beenden()
+void BildschirmfarbWahl::beenden()
 {
     portalLoslassen();
     // Later: the cover whose click ends the pick is still in its handler.

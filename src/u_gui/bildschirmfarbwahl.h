@@ -24,7 +24,7 @@ class QWidget;
 //
 // Nothing blocks the window: every outcome arrives after waehlen() has
 // returned, as exactly one of gewaehlt(), abgebrochen() or fehlgeschlagen().
-class Bildschirmfarbe : public QObject
+class BildschirmfarbWahl : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool laeuft READ laeuft NOTIFY laeuftGeaendert)
@@ -42,8 +42,8 @@ public:
     };
     Q_ENUM(Verfuegbarkeit)
 
-    explicit Bildschirmfarbe(QObject *parent = nullptr);
-    ~Bildschirmfarbe() override;
+    explicit BildschirmfarbWahl(QObject *parent = nullptr);
+    ~BildschirmfarbWahl() override;
 
     // Once at start-up. The platform's answer is immediate; on Wayland the
     // portal is asked in the background and verfuegbarkeitGeaendert() follows.
@@ -68,7 +68,7 @@ public:
     static QString fehltText();
 
 signals:
-    void verfuegbarkeitGeaendert(Bildschirmfarbe::Verfuegbarkeit verfuegbarkeit);
+    void verfuegbarkeitGeaendert(BildschirmfarbWahl::Verfuegbarkeit verfuegbarkeit);
     void laeuftGeaendert(bool laeuft);
     void gewaehlt(Farbwert farbe);
     void abgebrochen();
