@@ -1,0 +1,37 @@
+#pragma once
+
+#include "farbwert.h"
+
+#include <array>
+#include <string>
+
+// The font of one text element, as a style sheet states it.
+struct Schriftangabe
+{
+    // The family the text is drawn in, UTF-8.
+    std::string familie;
+    // Size in points, greater than 0; written rounded to hundredths.
+    double punkte = 10;
+    // CSS weight, 1 to 1000: 400 is written "normal", 700 "bold", any other
+    // weight as its number.
+    int gewicht = 400;
+    bool kursiv = false;
+};
+
+// The page as a designer would take it over: the background and the six text
+// elements in the preview's order (heading, menu items 1 to 4, free text),
+// each with the colour it shows. The top byte of a colour is ignored.
+struct Farbschema
+{
+    Farbwert hintergrund;
+    std::array<Farbwert, 6> textfarben;
+    std::array<Schriftangabe, 6> schriften;
+};
+
+// The scheme as a style sheet to paste: custom properties for the seven
+// colours (#rrggbb, lower case), a rule for the background and one per text
+// element with its colour, font-family, font-size in pt, font-weight and, when
+// italic, font-style; the elements' German names stand in comments. A family
+// is quoted, a quote or backslash in it escaped and a control character
+// written as a hexadecimal escape. Lines end in "\n".
+std::string cssAusFarbschema(const Farbschema &schema);
