@@ -1,6 +1,8 @@
 #include "anwendung.h"
+#include "farbsehenfenster.h"
 #include "fensterhilfen.h"
 #include "helligkeit.h"
+#include "kontrast.h"
 #include "qtfarbe.h"
 #include "shape.h"
 #include "tag.h"
@@ -8,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
@@ -267,6 +270,29 @@ QString TestZufallsbenutzung::pruefeZusagen() const
                 .arg(QLatin1String(reihe))
                 .arg(swatches.size())
                 .arg(n);
+    }
+
+    // Every readout shows the contrast of what its row shows, and the level
+    // the row reaches at its own size and weight.
+    const Farbwert grund =
+        control<Shape>(m_form.get(), QStringLiteral("Hintergrundflaeche"))->fillColour();
+    for (int i = 1; i <= 6; ++i) {
+        const auto *feld = control<QWidget>(m_form.get(), QStringLiteral("Menue%1").arg(i));
+        const Farbwert text = ausQColor(feld->palette().color(QPalette::Text));
+        const QFont &schrift = feld->font();
+        const double punkt = schrift.pointSizeF() > 0
+                                 ? schrift.pointSizeF()
+                                 : schrift.pixelSize() * 72.0 / feld->logicalDpiY();
+        const Stufe stufe = textStufe(kontrastverhaeltnis(text, grund), punkt, schrift.bold());
+        const QString erwartet = kontrastText(text, grund) + (stufe == Stufe::AAA  ? " AAA"
+                                                              : stufe == Stufe::AA ? " AA"
+                                                                                   : " —");
+        const QString gezeigt =
+            control<QLabel>(m_form.get(), QStringLiteral("Kontrast%1").arg(i))->text();
+        if (gezeigt != erwartet)
+            return QStringLiteral("Kontrast%1 shows %2 for %3 on %4, expected %5")
+                .arg(i)
+                .arg(gezeigt, farbText(text), farbText(grund), erwartet);
     }
 
     QStringList gewaehlt;

@@ -35,6 +35,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     baueModellSeite();
     baueVorschau();
     baueElementspalte();
+    baueFarbsehen();
 
     barrierefreiheitEinrichten(this);
     FormCreate(this);

@@ -13,6 +13,7 @@
 class AnchorLayout;
 class BildschirmfarbWahl;
 class ColorButton;
+class FarbsehenFenster;
 class FontColourDialog;
 class LimitingSpinBox;
 class PaintBox;
@@ -37,6 +38,7 @@ class SilentRangeSlider;
 //   tform1_eingabe.cpp      palette and input pages
 //   tform1_variationen.cpp  variations page
 //   tform1_modell.cpp       colour cube view
+//   tform1_kontrast.cpp     contrast readouts and the window "Farbsehen"
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -232,6 +234,19 @@ private:
     void FarbverlaufZiehen(ModellMalen &malen, Farbwert von, Farbwert bis);
 
     PaintBox *Modell = nullptr;
+
+    // ---- Contrast readouts and colour vision (tform1_kontrast.cpp)
+    void baueKontrastanzeige(QFrame *panel, AnchorLayout *reihe, int zeile);
+    void baueFarbsehen();
+    // Brings the six readouts, and "Farbsehen" while it shows, up to date;
+    // run wherever a text colour, the background or a font changes.
+    void KontrastAnzeigen();
+    void farbsehenAktualisieren();
+    void farbsehenOeffnen();
+
+    // Indexed like m_elemente; the background row has none.
+    std::array<QLabel *, 7> m_kontrastanzeigen{};
+    FarbsehenFenster *Farbsehen = nullptr;
 
     ComponentRegistry m_komponenten;
 };

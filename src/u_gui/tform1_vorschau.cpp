@@ -183,6 +183,7 @@ void TForm1::baueElementspalte()
             reihe->addAnchored(label6, QRect(30, 6, 68, 17), {}, nullptr, true);
         } else {
             baueSchriftregler(e, reihe, zeile);
+            baueKontrastanzeige(e.panel, reihe, zeile);
         }
         e.kopieren = knopf(QStringLiteral("Kopieren") + n, e.panel, QStringLiteral("Kopieren"),
                            kopierenHinweis);
@@ -274,6 +275,7 @@ void TForm1::AnfangsschriftenSetzen()
         if (e.fett->isChecked())
             setzeFett(e.vorschau, true);
     }
+    KontrastAnzeigen();
 }
 
 void TForm1::ElementEinfaerben()
@@ -288,6 +290,7 @@ void TForm1::ElementEinfaerben()
         setzeTag(RGBAHintergrund, a);
         for (const Element &e : textElemente())
             setzeHintergrundfarbe(e.vorschau, m);
+        KontrastAnzeigen();
         return;
     }
     for (const Element &e : textElemente()) {
@@ -296,6 +299,7 @@ void TForm1::ElementEinfaerben()
         setzeSchriftfarbe(e.vorschau, m);
         setzeTag(e.vorschau, static_cast<int>(b.wert()));
         setzeTag(e.rgba, a);
+        KontrastAnzeigen();
         return;
     }
 }
@@ -351,11 +355,13 @@ QWidget *TForm1::ElementFeld(const QObject *sender) const
 void TForm1::FettAendern(QObject *sender)
 {
     setzeFett(ElementFeld(sender), qobject_cast<QCheckBox *>(sender)->isChecked());
+    KontrastAnzeigen();
 }
 
 void TForm1::GroesseAendern(QObject *sender)
 {
     setzeGroesse(ElementFeld(sender), qobject_cast<QSpinBox *>(sender)->value());
+    KontrastAnzeigen();
 }
 
 void TForm1::SchriftAuswaehlen(QObject *sender)
@@ -369,6 +375,7 @@ void TForm1::SchriftAuswaehlen(QObject *sender)
     feld->setFont(FontDialog1->currentFont());
     const QColor gewaehlt = FontDialog1->currentColour();
     setzeSchriftfarbe(feld, gewaehlt.isValid() ? ausQColor(gewaehlt) : Farben::Standard);
+    KontrastAnzeigen();
 }
 
 void TForm1::Kopieren(QObject *sender)

@@ -1,0 +1,228 @@
+#include "farbsehenfenster.h"
+
+#include "cielab.h"
+#include "entwurf.h"
+#include "kontrast.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+// One picture of the preview, drawn at the top centre of the widget. The
+// window writes its image; the picture tells the window when its size changes.
+class Sehbild : public QWidget
+{
+public:
+    Sehbild(std::function<void()> resized, QWidget *parent)
+        : QWidget(parent), m_resized(std::move(resized))
+    {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+
+    QImage &bild() { return m_bild; }
+
+    QSize sizeHint() const override { return Entwurf::Vorschau / 2; }
+    QSize minimumSizeHint() const override { return Entwurf::Vorschau / 8; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const int breite = qRound(m_bild.width() / m_bild.devicePixelRatio());
+        painter.drawImage(QPoint((width() - breite) / 2, 0), m_bild);
+    }
+    void resizeEvent(QResizeEvent *) override { m_resized(); }
+
+private:
+    std::function<void()> m_resized;
+    QImage m_bild;
+};
+
+namespace {
+// Two text rows count as clearly different for normal vision from a CIEDE2000
+// difference of 10, and as hard to tell apart under a simulated vision below
+// 5. About 2 is the least difference seen between large patches side by side;
+// text rows are thin strokes apart from each other, where less than 5 is
+// easily missed and 10 or more tells them apart at a glance.
+constexpr double DeutlichVerschieden = 10;
+constexpr double KaumUnterscheidbar = 5;
+
+QString farbabstandText(double abstand)
+{
+    return QString::number(abstand, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// What one way of seeing loses, one line for each loss.
+QString verluste(Sehweise sehweise, Farbwert hintergrund,
+                 const QList<FarbsehenFenster::Textzeile> &zeilen, const std::vector<Lab> &normal)
+{
+    QStringList punkte;
+    const Farbwert grund = simulierteFarbe(hintergrund, sehweise);
+    std::vector<Lab> gesehen;
+    gesehen.reserve(std::size_t(zeilen.size()));
+    for (const FarbsehenFenster::Textzeile &z : zeilen) {
+        const Farbwert farbe = simulierteFarbe(z.farbe, sehweise);
+        gesehen.push_back(labAusFarbe(farbe));
+        const Stufe vorher = textStufe(kontrastverhaeltnis(z.farbe, hintergrund), z.punkt, z.fett);
+        const Stufe nachher = textStufe(kontrastverhaeltnis(farbe, grund), z.punkt, z.fett);
+        if (nachher >= vorher)
+            continue;
+        const QString verlust = nachher == Stufe::AA   ? QStringLiteral("nur noch AA statt AAA")
+                                : vorher == Stufe::AAA ? QStringLiteral("AAA und AA gehen verloren")
+                                                       : QStringLiteral("AA geht verloren");
+        punkte << QStringLiteral("%1: %2 statt %3 – %4")
+                      .arg(z.name, kontrastText(farbe, grund), kontrastText(z.farbe, hintergrund),
+                           verlust);
+    }
+    for (std::size_t i = 0; i < gesehen.size(); ++i) {
+        for (std::size_t j = i + 1; j < gesehen.size(); ++j) {
+            const double vorher = farbabstandCiede2000(normal[i], normal[j]);
+            const double nachher = farbabstandCiede2000(gesehen[i], gesehen[j]);
+            if (vorher >= DeutlichVerschieden && nachher < KaumUnterscheidbar)
+                punkte << QStringLiteral("%1 und %2 sind kaum zu unterscheiden "
+                                         "(Farbabstand %3 statt %4)")
+                              .arg(zeilen[qsizetype(i)].name, zeilen[qsizetype(j)].name,
+                                   farbabstandText(nachher), farbabstandText(vorher));
+        }
+    }
+    return punkte.isEmpty() ? QStringLiteral("Nichts geht verloren.")
+                            : punkte.join(QLatin1Char('\n'));
+}
+} // namespace
+
+QString kontrastText(Farbwert eins, Farbwert zwei)
+{
+    const int hundertstel = kontrastHundertstel(eins, zwei);
+    return QStringLiteral("%1,%2:1")
+        .arg(hundertstel / 100)
+        .arg(hundertstel % 100, 2, 10, QLatin1Char('0'));
+}
+
+FarbsehenFenster::FarbsehenFenster(QWidget *parent) : QWidget(parent, Qt::Tool)
+{
+    setWindowTitle(QStringLiteral("Farbsehen – Chromela"));
+    setAccessibleName(QStringLiteral("Farbsehen"));
+
+    struct Art
+    {
+        Sehweise sehweise;
+        QString name;
+        QString wobei;
+    };
+    const Art arten[] = {
+        {Sehweise::Normal, QStringLiteral("Normal"), QStringLiteral("bei normalem Farbsehen")},
+        {Sehweise::Protanopie, QStringLiteral("Protanopie"), QStringLiteral("bei Protanopie")},
+        {Sehweise::Deuteranopie, QStringLiteral("Deuteranopie"),
+         QStringLiteral("bei Deuteranopie")},
+        {Sehweise::Tritanopie, QStringLiteral("Tritanopie"), QStringLiteral("bei Tritanopie")},
+        {Sehweise::Achromatopsie, QStringLiteral("Achromatopsie"),
+         QStringLiteral("bei Achromatopsie")},
+    };
+    auto *raster = new QGridLayout(this);
+    for (int k = 0; k < int(m_spalten.size()); ++k) {
+        const Art &art = arten[k];
+        Spalte &s = m_spalten[std::size_t(k)];
+        s.sehweise = art.sehweise;
+
+        auto *titel = new QLabel(art.name, this);
+        titel->setAlignment(Qt::AlignHCenter);
+        raster->addWidget(titel, 0, k);
+
+        // Every picture gets its new size in the same layout pass: the first
+        // one to hear of it draws all five.
+        s.bild = new Sehbild([this] { bilderMalen(true); }, this);
+        s.bild->setObjectName(QStringLiteral("Sehen_") + art.name);
+        s.bild->setAccessibleName(QStringLiteral("Vorschau ") + art.wobei);
+        raster->addWidget(s.bild, 1, k);
+
+        s.liste = new QLabel(this);
+        s.liste->setObjectName(QStringLiteral("Verluste_") + art.name);
+        s.liste->setAccessibleName(QStringLiteral("Was ") + art.wobei + QStringLiteral(" fehlt"));
+        s.liste->setWordWrap(true);
+        s.liste->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // As wide as the picture above, however long a line is.
+        s.liste->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        raster->addWidget(s.liste, 2, k);
+        raster->setColumnStretch(k, 1);
+    }
+    raster->setRowStretch(1, 1);
+}
+
+FarbsehenFenster::~FarbsehenFenster() = default;
+
+void FarbsehenFenster::aktualisieren(QWidget *vorschau, Farbwert hintergrund,
+                                     const QList<Textzeile> &zeilen)
+{
+    m_vorschau = vorschau;
+    std::vector<Lab> normal;
+    normal.reserve(std::size_t(zeilen.size()));
+    for (const Textzeile &z : zeilen)
+        normal.push_back(labAusFarbe(z.farbe));
+    for (Spalte &s : m_spalten) {
+        const QString text = verluste(s.sehweise, hintergrund, zeilen, normal);
+        if (s.liste->text() != text)
+            s.liste->setText(text);
+    }
+    bilderMalen(false);
+}
+
+// The preview is rendered once at the pictures' size, not scaled down from a
+// full-size copy, and the four simulations start from that small picture.
+void FarbsehenFenster::bilderMalen(bool nurBeiNeuerGroesse)
+{
+    QWidget *vorschau = m_vorschau;
+    if (!isVisible() || vorschau == nullptr || vorschau->size().isEmpty())
+        return;
+    QImage &normal = m_spalten[0].bild->bild();
+    // Never larger than the preview itself.
+    const QSize platz = m_spalten[0].bild->size().boundedTo(vorschau->size());
+    const QSize ziel = vorschau->size().scaled(platz, Qt::KeepAspectRatio);
+    if (ziel.isEmpty())
+        return;
+    const qreal pixelverhaeltnis = devicePixelRatioF();
+    const QSize bildpunkte = (QSizeF(ziel) * pixelverhaeltnis).toSize();
+    if (nurBeiNeuerGroesse && normal.size() == bildpunkte &&
+        normal.devicePixelRatio() == pixelverhaeltnis)
+        return;
+    for (Spalte &s : m_spalten) {
+        QImage &bild = s.bild->bild();
+        if (bild.size() != bildpunkte)
+            bild = QImage(bildpunkte, QImage::Format_RGB32);
+        bild.setDevicePixelRatio(pixelverhaeltnis);
+    }
+    {
+        QPainter maler(&normal);
+        maler.scale(double(ziel.width()) / vorschau->width(),
+                    double(ziel.height()) / vorschau->height());
+        vorschau->render(&maler, QPoint(), QRegion(),
+                         QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    const auto anzahl = std::size_t(normal.width()) * std::size_t(normal.height());
+    for (std::size_t k = 1; k < m_spalten.size(); ++k) {
+        QImage &bild = m_spalten[k].bild->bild();
+        std::memcpy(bild.bits(), normal.constBits(), std::size_t(normal.sizeInBytes()));
+        bildpunkteSimulieren(reinterpret_cast<std::uint32_t *>(bild.bits()), anzahl,
+                             m_spalten[k].sehweise);
+    }
+    for (Spalte &s : m_spalten)
+        s.bild->update();
+}
+
+void FarbsehenFenster::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    bilderMalen(false);
+}
+
+void FarbsehenFenster::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}

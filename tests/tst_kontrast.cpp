@@ -1,0 +1,565 @@
+#include "anwendung.h"
+#include "farbsehen.h"
+#include "farbsehenfenster.h"
+#include "fensterhilfen.h"
+#include "fontcolourdialog.h"
+#include "qtfarbe.h"
+#include "shape.h"
+#include "tform1.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTranslator>
+
+#include <memory>
+#include <optional>
+
+Q_DECLARE_METATYPE(Sehweise)
+
+// The text rows' contrast readouts and the window "Farbsehen".
+class TestKontrast : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void anzeigeSitztImFreienStreifen();
+    void anzeigeZeigtKontrastUndStufe_data();
+    void anzeigeZeigtKontrastUndStufe();
+    void fettDurchDenSchriftdialog();
+    void anzeigenFolgenDemHelligkeitsregler();
+    void textfarbeAendertNurIhreAnzeige();
+
+    void farbsehenOeffnet_data();
+    void farbsehenOeffnet();
+    void strgLHoltFarbsehenNachVorn();
+    void kurzbefehlAufDeutsch();
+    void hintergrundpunktIstSimuliert_data();
+    void hintergrundpunktIstSimuliert();
+    void farbsehenFolgtEinemReglerschritt();
+    void schliessenUndWiederOeffnenZeigtDenStand();
+    void verlusteUnterDenBildern_data();
+    void verlusteUnterDenBildern();
+
+private:
+    void fensterAnlegen();
+    QWidget *widget(const QString &name) const { return control<QWidget>(m_form.get(), name); }
+    QLabel *anzeige(int zeile) const
+    {
+        return control<QLabel>(m_form.get(), QStringLiteral("Kontrast%1").arg(zeile));
+    }
+    QWidget *farbsehen() const { return widget(QStringLiteral("Farbsehen")); }
+    void waehle(const QString &toggle) const { QTest::mouseClick(widget(toggle), Qt::LeftButton); }
+    // Selects the element and gives it the colour, as the sliders do.
+    void faerbe(const QString &toggle, Farbwert farbe) const
+    {
+        waehle(toggle);
+        m_form->ReglerSetzen(farbe);
+    }
+    Farbwert hintergrund() const
+    {
+        return control<Shape>(m_form.get(), QStringLiteral("Hintergrundflaeche"))->fillColour();
+    }
+    QStringList anzeigeTexte() const
+    {
+        QStringList texte;
+        for (int i = 1; i <= 6; ++i)
+            texte << anzeige(i)->text();
+        return texte;
+    }
+    void oeffneFarbsehen()
+    {
+        QTest::mouseClick(anzeige(1), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(farbsehen()));
+    }
+    // A pixel near the top of the picture, where the preview shows only its background.
+    Farbwert hintergrundpunkt(const QString &bild) const
+    {
+        QWidget *w = widget(bild);
+        return ausQColor(w->grab().toImage().pixelColor(w->width() / 2, 3));
+    }
+
+    std::unique_ptr<TForm1> m_form;
+    std::optional<QPalette> m_palette;
+    std::optional<QFont> m_schrift;
+};
+
+void TestKontrast::initTestCase()
+{
+    anwendungEinrichten();
+}
+
+void TestKontrast::init()
+{
+    m_palette = QApplication::palette();
+    m_schrift = QApplication::font();
+    fensterAnlegen();
+}
+
+void TestKontrast::fensterAnlegen()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TestKontrast::cleanup()
+{
+    m_form.reset();
+    QApplication::setPalette(*m_palette);
+    QApplication::setFont(*m_schrift);
+}
+
+namespace {
+const Farbwert grau77 = Farbwert::ausKanaelen(0x77, 0x77, 0x77);
+const Farbwert grau76 = Farbwert::ausKanaelen(0x76, 0x76, 0x76);
+
+const QString nurGross = QStringLiteral(
+    "Kontrast 4,47:1 zum Hintergrund – reicht für große Schrift (AA), nicht für normale Schrift");
+
+QString beschreibung(QWidget *w)
+{
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+}
+
+// The slider's handle pressed, moved by `weg` pixels and let go.
+void zieheGriff(QSlider *regler, int weg)
+{
+    QStyleOptionSlider option;
+    option.initFrom(regler);
+    option.orientation = regler->orientation();
+    option.minimum = regler->minimum();
+    option.maximum = regler->maximum();
+    option.sliderPosition = regler->sliderPosition();
+    option.sliderValue = regler->value();
+    option.singleStep = regler->singleStep();
+    option.pageStep = regler->pageStep();
+    option.tickPosition = regler->tickPosition();
+    option.tickInterval = regler->tickInterval();
+    option.upsideDown = regler->invertedAppearance();
+    const QPoint griff =
+        regler->style()
+            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, regler)
+            .center();
+    QTest::mousePress(regler, Qt::LeftButton, {}, griff);
+    for (int schritt = 1; schritt <= 4; ++schritt)
+        QTest::mouseMove(regler, griff + QPoint(weg * schritt / 4, 0));
+    QTest::mouseRelease(regler, Qt::LeftButton, {}, griff + QPoint(weg, 0));
+}
+} // namespace
+
+void TestKontrast::anzeigeSitztImFreienStreifen()
+{
+    for (int i = 1; i <= 6; ++i) {
+        QLabel *a = anzeige(i);
+        QCOMPARE(a->parentWidget()->objectName(), QStringLiteral("Einstellungen%1").arg(i));
+        QCOMPARE(a->geometry(), QRect(30, 27, 127, 14));
+        QCOMPARE(a->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!a->text().isEmpty());
+    }
+    // A wider column leaves the readout where it is.
+    QWidget *splitter = widget(QStringLiteral("Splitter2"));
+    QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(2, 100));
+    QTest::mouseMove(splitter, QPoint(42, 100));
+    QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(42, 100));
+    QCOMPARE(widget(QStringLiteral("Panel3"))->width(), 326);
+    QCOMPARE(anzeige(4)->geometry(), QRect(30, 27, 127, 14));
+}
+
+void TestKontrast::anzeigeZeigtKontrastUndStufe_data()
+{
+    QTest::addColumn<int>("groesse");
+    QTest::addColumn<bool>("fett");
+    QTest::addColumn<Farbwert>("text"); // Farben::Standard: never coloured
+    QTest::addColumn<Farbwert>("grund");
+    QTest::addColumn<QString>("kontrast");
+    QTest::addColumn<QString>("stufe");
+    QTest::addColumn<QString>("hinweis");
+
+    const Farbwert weiss = Farben::Weiss;
+    QTest::newRow("#777777 in 10 pt on white: large text only")
+        << 10 << false << grau77 << weiss << "4,47:1"
+        << "—" << nurGross;
+    QTest::newRow("#777777 in 18 pt on white") << 18 << false << grau77 << weiss << "4,47:1"
+                                               << "AA" << nurGross;
+    QTest::newRow("#777777 in 17 pt on white") << 17 << false << grau77 << weiss << "4,47:1"
+                                               << "—" << nurGross;
+    QTest::newRow("#777777 in 14 pt bold on white") << 14 << true << grau77 << weiss << "4,47:1"
+                                                    << "AA" << nurGross;
+    QTest::newRow("#777777 in 13 pt bold on white") << 13 << true << grau77 << weiss << "4,47:1"
+                                                    << "—" << nurGross;
+    const QString normalAA =
+        QStringLiteral("Kontrast 4,54:1 zum Hintergrund – reicht für normale Schrift (AA) und für "
+                       "große Schrift auch für die höchste Stufe (AAA)");
+    QTest::newRow("#767676 in 10 pt on white: just AA")
+        << 10 << false << grau76 << weiss << "4,54:1"
+        << "AA" << normalAA;
+    QTest::newRow("#767676 in 18 pt on white") << 18 << false << grau76 << weiss << "4,54:1"
+                                               << "AAA" << normalAA;
+    QTest::newRow("black on white")
+        << 10 << false << Farben::Schwarz << weiss << "21,00:1"
+        << "AAA"
+        << QStringLiteral("Kontrast 21,00:1 zum Hintergrund – reicht für Schrift jeder Größe, "
+                          "auch für die höchste Stufe (AAA)");
+    QTest::newRow("white on silver")
+        << 30 << true << weiss << Farben::Silber << "1,81:1"
+        << "—"
+        << QStringLiteral("Kontrast 1,81:1 zum Hintergrund – reicht für keine Schrift, auch "
+                          "große Schrift braucht mindestens 3:1 (AA)");
+    QTest::newRow("red on white: 3.998 cut, not rounded")
+        << 10 << false << Farben::Rot << weiss << "3,99:1"
+        << "—"
+        << QStringLiteral("Kontrast 3,99:1 zum Hintergrund – reicht für große Schrift (AA), "
+                          "nicht für normale Schrift");
+    // For these rows the default text colour is #777777 and the default size 18 pt.
+    QTest::newRow("default text colour") << 18 << false << Farben::Standard << weiss << "4,47:1"
+                                         << "AA" << nurGross;
+    QTest::newRow("size 0: the default size") << 0 << false << Farben::Standard << weiss << "4,47:1"
+                                              << "AA" << nurGross;
+}
+
+void TestKontrast::anzeigeZeigtKontrastUndStufe()
+{
+    QFETCH(int, groesse);
+    QFETCH(bool, fett);
+    QFETCH(Farbwert, text);
+    QFETCH(Farbwert, grund);
+    QFETCH(QString, kontrast);
+    QFETCH(QString, stufe);
+
+    if (text == Farben::Standard) {
+        m_form.reset();
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Text, alsQColor(grau77));
+        QApplication::setPalette(palette);
+        QFont schrift = QApplication::font();
+        schrift.setPointSize(18);
+        QApplication::setFont(schrift);
+        fensterAnlegen();
+    }
+    m_form->ReglerSetzen(grund);
+    if (text != Farben::Standard)
+        faerbe(QStringLiteral("Zeile3"), text);
+    control<QSpinBox>(m_form.get(), QStringLiteral("Groesse3"))->setValue(groesse);
+    auto *fettKasten = control<QCheckBox>(m_form.get(), QStringLiteral("Fett3"));
+    if (fettKasten->isChecked() != fett)
+        QTest::mouseClick(fettKasten, Qt::LeftButton);
+    QCOMPARE(hintergrund(), grund);
+    QCOMPARE(ausQColor(widget(QStringLiteral("Menue3"))->palette().color(QPalette::Text)),
+             text == Farben::Standard ? grau77 : text);
+
+    QCOMPARE(anzeige(3)->text(), kontrast + QLatin1Char(' ') + stufe);
+    QTEST(anzeige(3)->toolTip(), "hinweis");
+    QTEST(beschreibung(anzeige(3)), "hinweis");
+    QCOMPARE(QAccessible::queryAccessibleInterface(anzeige(3))->text(QAccessible::Name),
+             QStringLiteral("Kontrast Zeile 3: %1, %2")
+                 .arg(kontrast, stufe == QStringLiteral("—") ? QStringLiteral("keine Stufe")
+                                                             : QStringLiteral("Stufe ") + stufe));
+}
+
+// A row made bold and 14 pt by the font dialog, its bold box left unticked.
+void TestKontrast::fettDurchDenSchriftdialog()
+{
+    m_form->ReglerSetzen(Farben::Weiss);
+    faerbe(QStringLiteral("Zeile2"), grau77);
+    control<QSpinBox>(m_form.get(), QStringLiteral("Groesse2"))->setValue(14);
+    QCOMPARE(anzeige(2)->text(), QStringLiteral("4,47:1 —"));
+
+    const DialogFrist frist;
+    bool beantwortet = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<FontColourDialog *>(QApplication::activeModalWidget());
+        const DialogSchliesser schliesser(dialog);
+        QVERIFY(dialog != nullptr);
+        QFont schrift = dialog->currentFont();
+        schrift.setBold(true);
+        dialog->setCurrentFont(schrift);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+        beantwortet = true;
+    });
+    QTest::mouseClick(widget(QStringLiteral("Schrift2")), Qt::LeftButton);
+
+    QVERIFY(beantwortet);
+    QVERIFY(!control<QCheckBox>(m_form.get(), QStringLiteral("Fett2"))->isChecked());
+    QVERIFY(widget(QStringLiteral("Menue2"))->font().bold());
+    QCOMPARE(anzeige(2)->text(), QStringLiteral("4,47:1 AA"));
+    QCOMPARE(anzeige(2)->toolTip(), nurGross);
+}
+
+void TestKontrast::anzeigenFolgenDemHelligkeitsregler()
+{
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(128, 128, 128));
+    const QStringList vorher = anzeigeTexte();
+    const Farbwert grundVorher = hintergrund();
+
+    zieheGriff(control<QSlider>(m_form.get(), QStringLiteral("Regler_Abdunkeln_Aufhellen")), 40);
+
+    QVERIFY(hintergrund() != grundVorher);
+    const QStringList nachher = anzeigeTexte();
+    for (int i = 1; i <= 6; ++i) {
+        QVERIFY2(nachher[i - 1] != vorher[i - 1], qPrintable(nachher[i - 1]));
+        const Farbwert text =
+            ausQColor(widget(QStringLiteral("Menue%1").arg(i))->palette().color(QPalette::Text));
+        QVERIFY2(nachher[i - 1].startsWith(kontrastText(text, hintergrund()) + QLatin1Char(' ')),
+                 qPrintable(nachher[i - 1]));
+    }
+}
+
+void TestKontrast::textfarbeAendertNurIhreAnzeige()
+{
+    m_form->ReglerSetzen(Farben::Weiss);
+    faerbe(QStringLiteral("Zeile4"), Farben::Schwarz);
+    const QStringList vorher = anzeigeTexte();
+
+    m_form->ReglerSetzen(grau77);
+
+    const QStringList nachher = anzeigeTexte();
+    for (int i = 1; i <= 6; ++i) {
+        if (i == 4)
+            QCOMPARE(nachher[i - 1], QStringLiteral("4,47:1 —"));
+        else
+            QCOMPARE(nachher[i - 1], vorher[i - 1]);
+    }
+}
+
+void TestKontrast::farbsehenOeffnet_data()
+{
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<bool>("kurzbefehl");
+
+    QTest::newRow("click on the first readout") << "Kontrast1" << false;
+    QTest::newRow("click on the last readout") << "Kontrast6" << false;
+    QTest::newRow("Ctrl+L in a preview field") << "Menue2" << true;
+    QTest::newRow("Ctrl+L in the free text") << "Menue6" << true;
+    QTest::newRow("Ctrl+L on a slider") << "Regler_Gruen" << true;
+}
+
+void TestKontrast::farbsehenOeffnet()
+{
+    QFETCH(QString, ziel);
+    QFETCH(bool, kurzbefehl);
+
+    QVERIFY(!farbsehen()->isVisible());
+    QWidget *w = widget(ziel);
+    if (kurzbefehl) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
+    } else {
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(farbsehen()));
+
+    QWidget *f = farbsehen();
+    QVERIFY(f->isWindow());
+    QVERIFY(f->windowFlags().testFlag(Qt::Tool));
+    QVERIFY(!f->isModal());
+    QCOMPARE(f->parentWidget(), m_form.get());
+    QCOMPARE(f->windowTitle(), QStringLiteral("Farbsehen – Chromela"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f)->text(QAccessible::Name),
+             QStringLiteral("Farbsehen"));
+    const struct
+    {
+        const char *name;
+        const char *zugang;
+    } bilder[] = {
+        {"Normal", "Vorschau bei normalem Farbsehen"},   {"Protanopie", "Vorschau bei Protanopie"},
+        {"Deuteranopie", "Vorschau bei Deuteranopie"},   {"Tritanopie", "Vorschau bei Tritanopie"},
+        {"Achromatopsie", "Vorschau bei Achromatopsie"},
+    };
+    int links = -1;
+    for (const auto &b : bilder) {
+        QWidget *bild = control<QWidget>(f, QStringLiteral("Sehen_") + QLatin1String(b.name));
+        QVERIFY(bild->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(bild)->text(QAccessible::Name),
+                 QString::fromUtf8(b.zugang));
+        // Side by side, in this order.
+        QVERIFY(bild->x() > links);
+        links = bild->x();
+        auto *liste = control<QLabel>(f, QStringLiteral("Verluste_") + QLatin1String(b.name));
+        QVERIFY(!liste->text().isEmpty());
+        QVERIFY(!QAccessible::queryAccessibleInterface(liste)->text(QAccessible::Name).isEmpty());
+    }
+    // Each picture is captioned with its name.
+    QStringList titel;
+    for (QLabel *l : f->findChildren<QLabel *>()) {
+        if (l->objectName().isEmpty())
+            titel << l->text();
+    }
+    QCOMPARE(titel,
+             (QStringList{"Normal", "Protanopie", "Deuteranopie", "Tritanopie", "Achromatopsie"}));
+}
+
+void TestKontrast::strgLHoltFarbsehenNachVorn()
+{
+    oeffneFarbsehen();
+    const auto fenster = m_form->findChildren<FarbsehenFenster *>().size();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTest::keyClick(widget(QStringLiteral("Menue1")), Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowActive(farbsehen()));
+    QCOMPARE(m_form->findChildren<FarbsehenFenster *>().size(), fenster);
+}
+
+void TestKontrast::kurzbefehlAufDeutsch()
+{
+    QTranslator deutsch;
+    if (!deutsch.load(QStringLiteral("qtbase_de"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QSKIP("Qt's German translation is not installed");
+    QCoreApplication::installTranslator(&deutsch);
+    QAction *aktion = nullptr;
+    for (QAction *a : m_form->actions()) {
+        if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_L))
+            aktion = a;
+    }
+    const QString text = aktion ? aktion->shortcut().toString(QKeySequence::NativeText) : QString();
+    QCoreApplication::removeTranslator(&deutsch);
+    QVERIFY(aktion != nullptr);
+    QCOMPARE(aktion->shortcutContext(), Qt::WindowShortcut);
+    QCOMPARE(text, QStringLiteral("Strg+L"));
+}
+
+void TestKontrast::hintergrundpunktIstSimuliert_data()
+{
+    QTest::addColumn<QString>("bild");
+    QTest::addColumn<Sehweise>("sehweise");
+
+    QTest::newRow("Normal") << "Sehen_Normal" << Sehweise::Normal;
+    QTest::newRow("Protanopie") << "Sehen_Protanopie" << Sehweise::Protanopie;
+    QTest::newRow("Deuteranopie") << "Sehen_Deuteranopie" << Sehweise::Deuteranopie;
+    QTest::newRow("Tritanopie") << "Sehen_Tritanopie" << Sehweise::Tritanopie;
+    QTest::newRow("Achromatopsie") << "Sehen_Achromatopsie" << Sehweise::Achromatopsie;
+}
+
+void TestKontrast::hintergrundpunktIstSimuliert()
+{
+    QFETCH(QString, bild);
+    QFETCH(Sehweise, sehweise);
+
+    const Farbwert grund = Farbwert::ausKanaelen(0xC0, 0x30, 0x60);
+    m_form->ReglerSetzen(grund);
+    oeffneFarbsehen();
+    QCOMPARE(hintergrundpunkt(bild), simulierteFarbe(grund, sehweise));
+}
+
+void TestKontrast::farbsehenFolgtEinemReglerschritt()
+{
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(0x20, 0x90, 0x50));
+    oeffneFarbsehen();
+    auto *helligkeit = control<QSlider>(m_form.get(), QStringLiteral("Regler_Abdunkeln_Aufhellen"));
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    helligkeit->setFocus();
+    const Farbwert vorher = hintergrund();
+    QTest::keyClick(helligkeit, Qt::Key_Right);
+    QVERIFY(hintergrund() != vorher);
+    const struct
+    {
+        const char *bild;
+        Sehweise sehweise;
+    } bilder[] = {{"Sehen_Normal", Sehweise::Normal},
+                  {"Sehen_Protanopie", Sehweise::Protanopie},
+                  {"Sehen_Deuteranopie", Sehweise::Deuteranopie},
+                  {"Sehen_Tritanopie", Sehweise::Tritanopie},
+                  {"Sehen_Achromatopsie", Sehweise::Achromatopsie}};
+    for (const auto &b : bilder)
+        QCOMPARE(hintergrundpunkt(QLatin1String(b.bild)),
+                 simulierteFarbe(hintergrund(), b.sehweise));
+}
+
+void TestKontrast::schliessenUndWiederOeffnenZeigtDenStand()
+{
+    m_form->ReglerSetzen(Farben::Schwarz);
+    faerbe(QStringLiteral("Zeile2"), Farben::Rot);
+    waehle(QStringLiteral("Hintergrund"));
+    oeffneFarbsehen();
+    auto *protan = control<QLabel>(farbsehen(), QStringLiteral("Verluste_Protanopie"));
+    QVERIFY(protan->text().contains(QStringLiteral("Zeile 2")));
+    const QStringList anzeigen = anzeigeTexte();
+    const Farbwert misch = m_form->Mischfarbe();
+
+    QTest::keyClick(farbsehen(), Qt::Key_Escape);
+    QVERIFY(!farbsehen()->isVisible());
+    // Closing changed nothing.
+    QCOMPARE(anzeigeTexte(), anzeigen);
+    QCOMPARE(m_form->Mischfarbe(), misch);
+
+    const Farbwert grund = Farbwert::ausKanaelen(0x30, 0x60, 0xF0);
+    m_form->ReglerSetzen(grund);
+    oeffneFarbsehen();
+    QCOMPARE(hintergrundpunkt(QStringLiteral("Sehen_Normal")), grund);
+    QCOMPARE(hintergrundpunkt(QStringLiteral("Sehen_Tritanopie")),
+             simulierteFarbe(grund, Sehweise::Tritanopie));
+    QVERIFY(!protan->text().contains(QStringLiteral("Zeile 2: ")));
+}
+
+void TestKontrast::verlusteUnterDenBildern_data()
+{
+    QTest::addColumn<Farbwert>("grund");
+    QTest::addColumn<Farbwert>("zeile2");
+    QTest::addColumn<Farbwert>("zeile4");
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<QString>("erwartet"); // a line of it, or its whole text
+
+    const Farbwert gruen = Farbwert::ausKanaelen(0, 0xA8, 0);
+    const Farbwert dunkelgruen = Farbwert::ausKanaelen(0, 0x60, 0);
+    const Farbwert schwarz = Farben::Schwarz;
+    QTest::newRow("red on black loses AA with protanopia")
+        << schwarz << Farben::Rot << schwarz << "Verluste_Protanopie"
+        << "Zeile 2: 3,11:1 statt 5,25:1 – AA geht verloren";
+    QTest::newRow("red on black keeps AA with deuteranopia")
+        << schwarz << Farben::Rot << schwarz << "Verluste_Deuteranopie"
+        << "Nichts geht verloren.";
+    QTest::newRow("nothing is lost for normal vision")
+        << schwarz << Farben::Rot << dunkelgruen << "Verluste_Normal"
+        << "Nichts geht verloren.";
+    QTest::newRow("red and green alike with deuteranopia")
+        << Farben::Weiss << Farben::Rot << gruen << "Verluste_Deuteranopie"
+        << "Zeile 2 und Zeile 4 sind kaum zu unterscheiden (Farbabstand 2,0 statt 76,3)";
+    QTest::newRow("red and dark green alike with protanopia")
+        << Farben::Weiss << Farben::Rot << dunkelgruen << "Verluste_Protanopie"
+        << "Zeile 2 und Zeile 4 sind kaum zu unterscheiden (Farbabstand 1,3 statt 69,7)";
+    QTest::newRow("red and green apart with protanopia")
+        << Farben::Weiss << Farben::Rot << gruen << "Verluste_Protanopie"
+        << "Nichts geht verloren.";
+}
+
+void TestKontrast::verlusteUnterDenBildern()
+{
+    QFETCH(Farbwert, grund);
+    QFETCH(Farbwert, zeile2);
+    QFETCH(Farbwert, zeile4);
+    QFETCH(QString, liste);
+    QFETCH(QString, erwartet);
+
+    m_form->ReglerSetzen(grund);
+    faerbe(QStringLiteral("Zeile2"), zeile2);
+    faerbe(QStringLiteral("Zeile4"), zeile4);
+    // The rows never coloured show the default colour, black here.
+    QCOMPARE(ausQColor(widget(QStringLiteral("Menue1"))->palette().color(QPalette::Text)),
+             Farben::Schwarz);
+    oeffneFarbsehen();
+    const QStringList zeilen = control<QLabel>(farbsehen(), liste)->text().split(u'\n');
+    if (erwartet.endsWith(u'.'))
+        QCOMPARE(zeilen, QStringList{erwartet});
+    else
+        QVERIFY2(zeilen.contains(erwartet), qPrintable(zeilen.join(u'\n')));
+}
+
+QTEST_MAIN(TestKontrast)
+#include "tst_kontrast.moc"
