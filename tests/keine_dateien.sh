@@ -2,7 +2,9 @@
 # Runs the program, and test executables that drive its window, under strace
 # with an empty home folder, and fails if any of them opened a file for
 # writing, created, renamed or removed one outside the private runtime folder,
-# or opened a socket other than a local one (the display connection).
+# or opened a socket other than a local one (the display connection, a test's
+# private bus; netlink, which a bus daemon uses to ask the kernel's audit log,
+# never leaves the machine).
 # Usage: keine_dateien.sh CHROMELA [TEST_EXECUTABLE...]
 set -euo pipefail
 command -v strace >/dev/null || { echo "strace is not installed"; exit 77; }
@@ -22,7 +24,7 @@ check_log() {
         | grep -vE "\"($work/runtime|/dev/null)" || true)
     local sockets
     sockets=$(grep -E '^[0-9]+ +(socket|connect)\(' "$log" | grep -vE '= -1 ' \
-        | grep -vE 'AF_UNIX|AF_LOCAL' || true)
+        | grep -vE 'AF_UNIX|AF_LOCAL|AF_NETLINK' || true)
     if [[ -n "$writes$sockets" ]]; then
         echo "FAIL: $name touched files or the network:"
         printf '%s\n' "$writes" "$sockets" | grep -v '^$' | head -20

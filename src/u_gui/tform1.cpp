@@ -46,7 +46,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 // screen's free area as there is, never below what the columns need.
 void TForm1::ersteGroesseSetzen()
 {
-    resize(Entwurf::Fenster.expandedTo(minimumSizeHint()));
+    const QSize platz = screen()->availableGeometry().size();
+    resize(Entwurf::Fenster.boundedTo(platz).expandedTo(minimumSizeHint()));
 }
 
 TForm1::~TForm1() = default;
