@@ -224,9 +224,11 @@ void TForm1::hinweisZeigen(const QString &text, QWidget *quelle)
     // tool tip window, which screen readers read out as it appears.
     QPointer<QWidget> ziel(quelle);
     const auto zeigen = [ziel, text] {
+        // Qt makes the tip a child of the widget it is given: given none, the
+        // note adds nothing to the window.
         if (ziel)
-            QToolTip::showText(ziel->mapToGlobal(QPoint(0, ziel->height())), text, ziel, QRect(),
-                               2000);
+            QToolTip::showText(ziel->mapToGlobal(QPoint(0, ziel->height())), text, nullptr,
+                               QRect(), 2000);
     };
     if (QGuiApplication::mouseButtons() == Qt::NoButton)
         zeigen();
