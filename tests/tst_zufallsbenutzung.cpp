@@ -4,11 +4,13 @@
 #include "helligkeit.h"
 #include "kontrast.h"
 #include "qtfarbe.h"
+#include "seitenhilfen.h"
 #include "shape.h"
 #include "tag.h"
 #include "tform1.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -49,6 +52,7 @@ private:
     void aendereVariationenzahl();
     void waehleElement();
     void rechtsklickHelligkeit();
+    void rueckgaengigOderWiederholen();
 
     int zahl(int bis) { return int(m_zufall.bounded(quint32(bis))); }
     QWidget *zufaelligesSichtbaresControl();
@@ -56,6 +60,7 @@ private:
     std::unique_ptr<TForm1> m_form;
     QRandomGenerator m_zufall;
     QString m_letzteAktion;
+    QString m_verlaufFehler;
 };
 
 namespace {
@@ -239,8 +244,49 @@ void TestZufallsbenutzung::rechtsklickHelligkeit()
     QApplication::sendEvent(regler, &menue);
 }
 
+// The window's shortcuts, sent to the window itself, so that a focused text
+// field does not take them: undo, redo, or undo and redo, which must give
+// back the page exactly.
+void TestZufallsbenutzung::rueckgaengigOderWiederholen()
+{
+    if (QWidget *offen = QApplication::activePopupWidget())
+        offen->close();
+    const auto strg = [this](Qt::Key taste, Qt::KeyboardModifiers mehr = {}) {
+        QTest::keyClick(m_form.get(), taste, Qt::ControlModifier | mehr);
+    };
+    switch (zahl(4)) {
+    case 0:
+        m_letzteAktion = QStringLiteral("Ctrl+Z");
+        strg(Qt::Key_Z);
+        break;
+    case 1:
+        m_letzteAktion = QStringLiteral("Ctrl+Shift+Z");
+        strg(Qt::Key_Z, Qt::ShiftModifier);
+        break;
+    case 2:
+        m_letzteAktion = QStringLiteral("Ctrl+Y");
+        strg(Qt::Key_Y);
+        break;
+    default: {
+        m_letzteAktion = QStringLiteral("Ctrl+Z, then Ctrl+Shift+Z");
+        // Recorded first, so that the page compared is the newest step's.
+        strg(Qt::Key_Z);
+        strg(Qt::Key_Z, Qt::ShiftModifier);
+        const TForm1::Seitenzustand vorher = m_form->seitenzustand();
+        strg(Qt::Key_Z);
+        strg(Qt::Key_Z, Qt::ShiftModifier);
+        if (m_form->seitenzustand() != vorher)
+            m_verlaufFehler = QStringLiteral("undo and redo changed the page: ") +
+                              seitenUnterschied(m_form->seitenzustand(), vorher);
+        break;
+    }
+    }
+}
+
 QString TestZufallsbenutzung::pruefeZusagen() const
 {
+    if (!m_verlaufFehler.isEmpty())
+        return m_verlaufFehler;
     const Farbwert basis = m_form->Grundfarbe();
     const int anpassung = m_form->Anpassung();
     const auto *helligkeit =
@@ -350,7 +396,16 @@ void TestZufallsbenutzung::zufaelligeBenutzungHaeltAlleZusagen()
     m_form = std::make_unique<TForm1>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    const auto widgetsAmAnfang = m_form->findChildren<QWidget *>().size();
+    // Tool tips, such as the note after a copy, come and go by themselves.
+    const auto widgetAnzahl = [this] {
+        const QList<QWidget *> alle = m_form->findChildren<QWidget *>();
+        return std::count_if(alle.begin(), alle.end(),
+                             [](const QWidget *w) { return w->windowType() != Qt::ToolTip; });
+    };
+    const auto widgetsAmAnfang = widgetAnzahl();
+    // Every step is kept, so that undoing them all must give back this page.
+    m_form->verlaufNeuBeginnen(0);
+    const TForm1::Seitenzustand anfang = m_form->seitenzustand();
 
     // Should a dialog open after all, it is cancelled instead of waiting.
     QTimer dialogSchliesser;
@@ -366,6 +421,7 @@ void TestZufallsbenutzung::zufaelligeBenutzungHaeltAlleZusagen()
         [this] { drueckeTaste(); },   [this] { tippeText(); },
         [this] { waehleSeite(); },    [this] { aendereVariationenzahl(); },
         [this] { waehleElement(); },  [this] { rechtsklickHelligkeit(); },
+        [this] { rueckgaengigOderWiederholen(); },
     };
     for (int i = 0; i < aktionen; ++i) {
         handlungen[zahl(int(std::size(handlungen)))]();
@@ -378,9 +434,33 @@ void TestZufallsbenutzung::zufaelligeBenutzungHaeltAlleZusagen()
                                  .arg(i)
                                  .arg(m_letzteAktion, fehler)));
     }
+    // Undoing every step gives back the page as it was at start, and redoing
+    // them all the page at the end.
+    if (QWidget *offen = QApplication::activePopupWidget())
+        offen->close();
+    // A window of its own, such as "Farbsehen", may have taken the keys.
+    m_form->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
+    const auto *rueckgaengig = control<QAction>(m_form.get(), QStringLiteral("Rueckgaengig"));
+    const auto *wiederholen = control<QAction>(m_form.get(), QStringLiteral("Wiederholen"));
+    // The last undo may have left steps to redo; the end is after them.
+    for (int schritt = 0; wiederholen->isEnabled() && schritt < 4 * aktionen; ++schritt)
+        QTest::keyClick(m_form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    const TForm1::Seitenzustand ende = m_form->seitenzustand();
+    // Never more steps than changes, and an action makes few of them.
+    for (int schritt = 0; schritt == 0 || (rueckgaengig->isEnabled() && schritt < 4 * aktionen);
+         ++schritt)
+        QTest::keyClick(m_form.get(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY2(m_form->seitenzustand() == anfang,
+             qPrintable(seitenUnterschied(m_form->seitenzustand(), anfang)));
+    for (int schritt = 0; wiederholen->isEnabled() && schritt < 4 * aktionen; ++schritt)
+        QTest::keyClick(m_form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY2(m_form->seitenzustand() == ende,
+             qPrintable(seitenUnterschied(m_form->seitenzustand(), ende)));
+
     // Swatches come and go with the count; everything else stays.
     const int n = control<QSpinBox>(m_form.get(), QStringLiteral("Variationenzahl"))->value();
-    QCOMPARE(m_form->findChildren<QWidget *>().size() - 2 * (2 * n + 1), widgetsAmAnfang - 2 * 3);
+    QCOMPARE(widgetAnzahl() - 2 * (2 * n + 1), widgetsAmAnfang - 2 * 3);
     m_form.reset();
 }
 

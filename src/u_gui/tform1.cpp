@@ -39,6 +39,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     barrierefreiheitEinrichten(this);
     FormCreate(this);
+    verlaufEinrichten();
     ersteGroesseSetzen();
 }
 

@@ -2,6 +2,7 @@
 #include "tform1.h"
 
 #include "anchorlayout.h"
+#include "elementanzeige.h"
 #include "entwurf.h"
 #include "fontcolourdialog.h"
 #include "freitextfeld.h"
@@ -25,33 +26,6 @@ const QString kopierenHinweis =
     QStringLiteral("Kopiert die Farbe des Elements in die Zwischenablage");
 const QString rgbaHinweis = QStringLiteral("stellt den RGB-Regler auf die Ausgangsfarbe und den "
                                            "Anpassen-Regler auf die Helligkeitsanpassung ein");
-
-// Qt has no font colour: each text field keeps its own, starting as the
-// default-colour marker, and shows it through its palette.
-const char *const schriftfarbeEigenschaft = "Schriftfarbe";
-
-Farbwert schriftfarbe(const QWidget *feld)
-{
-    const QVariant wert = feld->property(schriftfarbeEigenschaft);
-    return wert.isValid() ? Farbwert(wert.toUInt()) : Farben::Standard;
-}
-
-void setzeSchriftfarbe(QWidget *feld, Farbwert farbe)
-{
-    feld->setProperty(schriftfarbeEigenschaft, farbe.wert());
-    QPalette palette = feld->palette();
-    palette.setColor(QPalette::Text, farbe == Farben::Standard
-                                         ? QApplication::palette(feld).color(QPalette::Text)
-                                         : alsQColor(farbe));
-    feld->setPalette(palette);
-}
-
-void setzeHintergrundfarbe(QWidget *feld, Farbwert farbe)
-{
-    QPalette palette = feld->palette();
-    palette.setColor(QPalette::Base, alsQColor(farbe));
-    feld->setPalette(palette);
-}
 
 // The whole style set becomes {bold} or empty, as a bold box demands.
 void setzeFett(QWidget *feld, bool fett)
@@ -78,13 +52,6 @@ void setzeGroesse(QWidget *feld, int punkte)
             schrift.setPixelSize(standard.pixelSize());
     }
     feld->setFont(schrift);
-}
-
-// A row shows its selection by its caption and the highlight colour.
-void zeileZeigen(QAbstractButton *toggle, bool gewaehlt)
-{
-    toggle->setText(gewaehlt ? QStringLiteral("X") : QStringLiteral(" "));
-    toggle->parentWidget()->setBackgroundRole(gewaehlt ? QPalette::Highlight : QPalette::Window);
 }
 } // namespace
 

@@ -1,0 +1,881 @@
+#include "anwendung.h"
+#include "colorbutton.h"
+#include "fensterhilfen.h"
+#include "fontcolourdialog.h"
+#include "helligkeit.h"
+#include "qtfarbe.h"
+#include "seitenhilfen.h"
+#include "shape.h"
+#include "tform1.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolTip>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+// One user action of each kind that changes the page.
+enum class Handlung
+{
+    KanalZiehen,
+    HelligkeitTasten,
+    MischfarbeAlsGrundfarbe,
+    Palette,
+    HexEingabe,
+    Farbdialog,
+    Zufallsfarbe,
+    Variationsfeld,
+    FarbeUebernehmen,
+    AuswahlWechseln,
+    Schriftgroesse,
+    Fett,
+    Schriftdialog,
+    SchriftdialogAufGewaehlterZeile,
+    AuswahlAufheben,
+    KanalZiehenOhneAuswahl,
+    SchriftgroesseOhneAuswahl,
+    Variationenzahl,
+    Einfuegen,
+};
+
+struct HandlungsName
+{
+    Handlung handlung;
+    const char *name;
+};
+constexpr HandlungsName handlungen[] = {
+    {Handlung::KanalZiehen, "drag the red slider"},
+    {Handlung::HelligkeitTasten, "arrow keys on the brightness slider"},
+    {Handlung::MischfarbeAlsGrundfarbe, "mixing colour as base colour"},
+    {Handlung::Palette, "palette"},
+    {Handlung::HexEingabe, "hex entry typed"},
+    {Handlung::Farbdialog, "colour dialog"},
+    {Handlung::Zufallsfarbe, "random colour"},
+    {Handlung::Variationsfeld, "variation swatch"},
+    {Handlung::FarbeUebernehmen, "Farbe übernehmen of row 3"},
+    {Handlung::AuswahlWechseln, "select row 4"},
+    {Handlung::Schriftgroesse, "size box, arrow keys"},
+    {Handlung::Fett, "bold box"},
+    {Handlung::Schriftdialog, "font dialog"},
+    {Handlung::SchriftdialogAufGewaehlterZeile, "font dialog colour on the selected row"},
+    {Handlung::AuswahlAufheben, "selection released"},
+    {Handlung::KanalZiehenOhneAuswahl, "drag with nothing selected"},
+    {Handlung::SchriftgroesseOhneAuswahl, "size box with nothing selected"},
+    {Handlung::Variationenzahl, "variations count, arrow keys"},
+    {Handlung::Einfuegen, "Ctrl+V"},
+};
+
+// The element rows' toggles, row 0 the background.
+QString toggleName(int zeile)
+{
+    return zeile == 0 ? QStringLiteral("Hintergrund") : QStringLiteral("Zeile%1").arg(zeile);
+}
+
+QString feldText(const QWidget *feld)
+{
+    if (const auto *zeile = qobject_cast<const QLineEdit *>(feld))
+        return zeile->text();
+    return qobject_cast<const QPlainTextEdit *>(feld)->toPlainText();
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Handlung)
+
+class TestVerlauf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void amAnfangNichtsZuTun();
+    void jedeHandlungIstEinSchritt_data();
+    void jedeHandlungIstEinSchritt();
+    void alleHandlungenZurueckUndWieder();
+    void ziehenIstEinSchritt();
+    void zweiZuegeSindZweiSchritte();
+    void neuerSchrittVerwirftWiederholen();
+    void abgebrochenerDialogIstKeinSchritt();
+    void eingabefeldUndFarbknopfBleiben();
+    void verlaufHatEineGrenze();
+
+    void strgZImTextfeldGehoertDemFeld_data();
+    void strgZImTextfeldGehoertDemFeld();
+    void strgVImTextfeldGehoertDemFeld();
+
+    void kontextmenue();
+    void kontextmenueAufDerBeschriftung();
+    void keinKontextmenueAufBedienelementen_data();
+    void keinKontextmenueAufBedienelementen();
+
+    void farbschemaAlsCss();
+    void einfuegen_data();
+    void einfuegen();
+
+private:
+    template <typename T = QWidget> T *w(const QString &name) const
+    {
+        return control<T>(m_form.get(), name);
+    }
+    TForm1::Seitenzustand seite() const { return m_form->seitenzustand(); }
+    // The text rows' contrast readouts, which follow the page.
+    QStringList kontraste() const
+    {
+        QStringList texte;
+        for (int zeile = 1; zeile <= 6; ++zeile)
+            texte << w<QLabel>(QStringLiteral("Kontrast%1").arg(zeile))->text();
+        return texte;
+    }
+    QAction *aktion(const char *name) const { return w<QAction>(QLatin1String(name)); }
+    bool kannRueckgaengig() const { return aktion("Rueckgaengig")->isEnabled(); }
+    bool kannWiederholen() const { return aktion("Wiederholen")->isEnabled(); }
+
+    void zeigeSeite(const char *name) const
+    {
+        w<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentWidget(w(QLatin1String(name)));
+    }
+    void klicke(const QString &name) const { QTest::mouseClick(w(name), Qt::LeftButton); }
+    // Keys to the window itself: no text field sees them first.
+    void strg(Qt::Key taste, Qt::KeyboardModifiers mehr = {}) const
+    {
+        QTest::keyClick(m_form.get(), taste, Qt::ControlModifier | mehr);
+    }
+    void tasten(QWidget *ziel, Qt::Key taste, int anzahl) const;
+    void ziehe(QSlider *regler, std::initializer_list<int> werte) const;
+    void seiteEinrichten() const;
+    void handeln(Handlung handlung) const;
+    QMenu *kontextmenueOeffnen(QWidget *ziel, QPoint stelle) const;
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestVerlauf::initTestCase()
+{
+    anwendungEinrichten();
+}
+
+void TestVerlauf::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    // Window shortcuts act only in the active window.
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TestVerlauf::cleanup()
+{
+    if (QWidget *offen = QApplication::activePopupWidget())
+        offen->close();
+    m_form.reset();
+}
+
+// Between steps the event loop runs, as it does between a person's keys and
+// mouse moves: the changes it records midway must join the same step.
+void TestVerlauf::tasten(QWidget *ziel, Qt::Key taste, int anzahl) const
+{
+    for (int i = 0; i < anzahl; ++i) {
+        QTest::keyClick(ziel, taste);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Pressed with the style's button that sets the slider where it is pressed,
+// so the handle follows the pointer from the first position on.
+void TestVerlauf::ziehe(QSlider *regler, std::initializer_list<int> werte) const
+{
+    const auto taste =
+        Qt::MouseButton(regler->style()->styleHint(QStyle::SH_Slider_AbsoluteSetButtons));
+    const auto stelle = [regler](int wert) {
+        return QPoint(QStyle::sliderPositionFromValue(regler->minimum(), regler->maximum(), wert,
+                                                      regler->width()),
+                      regler->height() / 2);
+    };
+    const int *wert = werte.begin();
+    QTest::mousePress(regler, taste, {}, stelle(*wert));
+    QCoreApplication::processEvents();
+    for (++wert; wert != werte.end(); ++wert) {
+        QTest::mouseMove(regler, stelle(*wert));
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseRelease(regler, taste, {}, stelle(*(werte.end() - 1)));
+}
+
+// Every element with its own colours, adjustment and font; row 2 selected
+// with the brightness moved; no step yet.
+void TestVerlauf::seiteEinrichten() const
+{
+    const Farbwert farben[] = {
+        Farbwert::ausKanaelen(230, 220, 200), Farbwert::ausKanaelen(120, 30, 40),
+        Farbwert::ausKanaelen(40, 90, 150),   Farbwert::ausKanaelen(60, 130, 60),
+        Farbwert::ausKanaelen(150, 100, 50),  Farbwert::ausKanaelen(90, 90, 140),
+        Farbwert::ausKanaelen(20, 60, 60),
+    };
+    auto *helligkeit = w<QSlider>(QStringLiteral("Regler_Abdunkeln_Aufhellen"));
+    for (int zeile = 6; zeile >= 2; --zeile) {
+        w<QAbstractButton>(toggleName(zeile))->setChecked(true);
+        m_form->ReglerSetzen(farben[zeile]);
+        helligkeit->setValue(zeile % 2 == 0 ? -zeile : zeile);
+    }
+    for (int zeile = 1; zeile <= 6; ++zeile)
+        w<QSpinBox>(QStringLiteral("Groesse%1").arg(zeile))->setValue(8 + zeile);
+    zeigeSeite("TabSheet1");
+    m_form->verlaufNeuBeginnen();
+}
+
+void TestVerlauf::handeln(Handlung handlung) const
+{
+    switch (handlung) {
+    case Handlung::KanalZiehen:
+    case Handlung::KanalZiehenOhneAuswahl:
+        zeigeSeite("TabSheet1");
+        ziehe(w<QSlider>(QStringLiteral("Regler_Rot")), {200, 170, 120, 90, 140});
+        break;
+    case Handlung::HelligkeitTasten:
+        tasten(w(QStringLiteral("Regler_Abdunkeln_Aufhellen")), Qt::Key_Left, 3);
+        break;
+    case Handlung::MischfarbeAlsGrundfarbe:
+        zeigeSeite("TabSheet3");
+        klicke(QStringLiteral("RGBA_to_RGB"));
+        break;
+    case Handlung::Palette:
+        zeigeSeite("TabSheet2");
+        klicke(QStringLiteral("Shape7"));
+        break;
+    case Handlung::HexEingabe: {
+        zeigeSeite("TabSheet3");
+        auto *feld = w<QLineEdit>(QStringLiteral("RGB_Eingabe"));
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        for (const char ziffer : {'2', '4', '6', '8', 'a', 'c'}) {
+            QTest::keyClick(feld, ziffer);
+            QCoreApplication::processEvents();
+        }
+        break;
+    }
+    case Handlung::Farbdialog:
+        zeigeSeite("TabSheet3");
+        w<ColorButton>(QStringLiteral("ColorButton1"))->setDialogRunner([](QColorDialog &dialog) {
+            dialog.setCurrentColor(alsQColor(Farbwert::ausKanaelen(0x34, 0x56, 0x78)));
+            dialog.accept();
+            return dialog.result();
+        });
+        klicke(QStringLiteral("ColorButton1"));
+        break;
+    case Handlung::Zufallsfarbe:
+        zeigeSeite("TabSheet3");
+        klicke(QStringLiteral("Zufallsfarbe"));
+        break;
+    case Handlung::Variationsfeld:
+        zeigeSeite("TabSheet4");
+        QTest::mouseClick(w(QStringLiteral("Variationen"))->findChildren<Shape *>().first(),
+                          Qt::LeftButton);
+        break;
+    case Handlung::FarbeUebernehmen:
+        klicke(QStringLiteral("RGBA3"));
+        break;
+    case Handlung::AuswahlWechseln:
+        klicke(QStringLiteral("Zeile4"));
+        break;
+    case Handlung::Schriftgroesse:
+    case Handlung::SchriftgroesseOhneAuswahl:
+        tasten(w(QStringLiteral("Groesse4")), Qt::Key_Up, 3);
+        break;
+    case Handlung::Fett:
+        klicke(QStringLiteral("Fett3"));
+        break;
+    case Handlung::Schriftdialog:
+    case Handlung::SchriftdialogAufGewaehlterZeile: {
+        w<FontColourDialog>(QStringLiteral("FontDialog1"))->setAnswer([](FontColourDialog &d) {
+            QFont schrift = d.currentFont();
+            schrift.setPointSize(17);
+            schrift.setItalic(true);
+            d.setCurrentFont(schrift);
+            d.setCurrentColour(QColor(0x80, 0x00, 0x80));
+            return true;
+        });
+        int zeile = 5;
+        if (handlung == Handlung::SchriftdialogAufGewaehlterZeile) {
+            for (zeile = 1; zeile < 6; ++zeile) {
+                if (w<QAbstractButton>(toggleName(zeile))->isChecked())
+                    break;
+            }
+        }
+        klicke(QStringLiteral("Schrift%1").arg(zeile));
+        break;
+    }
+    case Handlung::AuswahlAufheben:
+        for (int zeile = 0; zeile <= 6; ++zeile) {
+            if (w<QAbstractButton>(toggleName(zeile))->isChecked()) {
+                klicke(toggleName(zeile));
+                break;
+            }
+        }
+        break;
+    case Handlung::Variationenzahl:
+        zeigeSeite("TabSheet4");
+        tasten(w(QStringLiteral("Variationenzahl")), Qt::Key_Up, 2);
+        break;
+    case Handlung::Einfuegen:
+        QGuiApplication::clipboard()->setText(QStringLiteral("rgb(10, 200, 30)"));
+        strg(Qt::Key_V);
+        break;
+    }
+}
+
+void TestVerlauf::amAnfangNichtsZuTun()
+{
+    QCoreApplication::processEvents();
+    QVERIFY(!kannRueckgaengig());
+    QVERIFY(!kannWiederholen());
+    const TForm1::Seitenzustand anfang = seite();
+    strg(Qt::Key_Z);
+    strg(Qt::Key_Z, Qt::ShiftModifier);
+    QCOMPARE(seite(), anfang);
+}
+
+void TestVerlauf::jedeHandlungIstEinSchritt_data()
+{
+    QTest::addColumn<Handlung>("handlung");
+    for (const HandlungsName &h : handlungen)
+        QTest::newRow(h.name) << h.handlung;
+}
+
+// Undo gives back the page before the action exactly, in one step, and both
+// redo keys give back the page after it.
+void TestVerlauf::jedeHandlungIstEinSchritt()
+{
+    QFETCH(Handlung, handlung);
+    seiteEinrichten();
+    if (handlung == Handlung::KanalZiehenOhneAuswahl ||
+        handlung == Handlung::SchriftgroesseOhneAuswahl)
+        handeln(Handlung::AuswahlAufheben);
+    m_form->verlaufNeuBeginnen();
+    const TForm1::Seitenzustand vorher = seite();
+    const QStringList kontrasteVorher = kontraste();
+
+    handeln(handlung);
+    const TForm1::Seitenzustand nachher = seite();
+    const QStringList kontrasteNachher = kontraste();
+    QVERIFY2(nachher != vorher, "the action changed nothing");
+
+    strg(Qt::Key_Z);
+    QCOMPARE(seite(), vorher);
+    QCOMPARE(kontraste(), kontrasteVorher);
+    QVERIFY(!kannRueckgaengig());
+    QVERIFY(kannWiederholen());
+
+    strg(Qt::Key_Z, Qt::ShiftModifier);
+    QCOMPARE(seite(), nachher);
+    QCOMPARE(kontraste(), kontrasteNachher);
+    QVERIFY(!kannWiederholen());
+
+    strg(Qt::Key_Z);
+    strg(Qt::Key_Y);
+    QCOMPARE(seite(), nachher);
+    QCoreApplication::processEvents();
+    QCOMPARE(seite(), nachher);
+    QVERIFY(!kannWiederholen());
+}
+
+// One action of each kind after another, then all undone and all redone: each
+// step gives back exactly the page it was taken from.
+void TestVerlauf::alleHandlungenZurueckUndWieder()
+{
+    seiteEinrichten();
+    QList<TForm1::Seitenzustand> seiten{seite()};
+    for (const HandlungsName &h : handlungen) {
+        handeln(h.handlung);
+        QVERIFY2(seite() != seiten.last(), h.name);
+        seiten.append(seite());
+    }
+    for (qsizetype i = seiten.size() - 1; i > 0; --i) {
+        strg(Qt::Key_Z);
+        QVERIFY2(seite() == seiten[i - 1],
+                 qPrintable(QStringLiteral("undo of \"%1\": %2")
+                                .arg(QLatin1String(handlungen[i - 1].name),
+                                     seitenUnterschied(seite(), seiten[i - 1]))));
+    }
+    QVERIFY(!kannRueckgaengig());
+    for (qsizetype i = 1; i < seiten.size(); ++i) {
+        strg(Qt::Key_Z, Qt::ShiftModifier);
+        QVERIFY2(seite() == seiten[i], qPrintable(QStringLiteral("redo of \"%1\": %2")
+                                                      .arg(QLatin1String(handlungen[i - 1].name),
+                                                           seitenUnterschied(seite(), seiten[i]))));
+    }
+    QVERIFY(!kannWiederholen());
+}
+
+void TestVerlauf::ziehenIstEinSchritt()
+{
+    seiteEinrichten();
+    handeln(Handlung::Zufallsfarbe);
+    const TForm1::Seitenzustand vorDemZiehen = seite();
+    auto *rot = w<QSlider>(QStringLiteral("Regler_Rot"));
+    QSignalSpy schritte(rot, &QSlider::valueChanged);
+    ziehe(rot, {10, 60, 110, 160, 210, 250});
+    QVERIFY(rot->value() > 200);
+    QVERIFY(schritte.count() >= 5);
+
+    strg(Qt::Key_Z);
+    QCOMPARE(seite(), vorDemZiehen);
+    QVERIFY(kannRueckgaengig());
+}
+
+void TestVerlauf::zweiZuegeSindZweiSchritte()
+{
+    seiteEinrichten();
+    auto *rot = w<QSlider>(QStringLiteral("Regler_Rot"));
+    const TForm1::Seitenzustand anfang = seite();
+    ziehe(rot, {40, 80});
+    const TForm1::Seitenzustand nachDemErsten = seite();
+    ziehe(rot, {120, 160});
+
+    strg(Qt::Key_Z);
+    QCOMPARE(seite(), nachDemErsten);
+    strg(Qt::Key_Z);
+    QCOMPARE(seite(), anfang);
+}
+
+void TestVerlauf::neuerSchrittVerwirftWiederholen()
+{
+    seiteEinrichten();
+    const TForm1::Seitenzustand anfang = seite();
+    handeln(Handlung::Palette);
+    strg(Qt::Key_Z);
+    QVERIFY(kannWiederholen());
+    handeln(Handlung::Fett);
+    QCoreApplication::processEvents();
+    QVERIFY(!kannWiederholen());
+    strg(Qt::Key_Z);
+    QCOMPARE(seite(), anfang);
+    QVERIFY(!kannRueckgaengig());
+}
+
+void TestVerlauf::abgebrochenerDialogIstKeinSchritt()
+{
+    seiteEinrichten();
+    w<FontColourDialog>(QStringLiteral("FontDialog1"))->setAnswer([](FontColourDialog &d) {
+        d.setCurrentColour(QColor(Qt::red));
+        return false;
+    });
+    klicke(QStringLiteral("Schrift2"));
+    QCoreApplication::processEvents();
+    QVERIFY(!kannRueckgaengig());
+}
+
+// The hex field's text and the colour button's colour are not the page's.
+void TestVerlauf::eingabefeldUndFarbknopfBleiben()
+{
+    seiteEinrichten();
+    handeln(Handlung::HexEingabe);
+    handeln(Handlung::Farbdialog);
+    strg(Qt::Key_Z);
+    strg(Qt::Key_Z);
+    QCOMPARE(w<QLineEdit>(QStringLiteral("RGB_Eingabe"))->text(), QStringLiteral("2468AC"));
+    QCOMPARE(w<ColorButton>(QStringLiteral("ColorButton1"))->colour(),
+             Farbwert::ausKanaelen(0x34, 0x56, 0x78));
+}
+
+void TestVerlauf::verlaufHatEineGrenze()
+{
+    seiteEinrichten();
+    // Keys on two sliders by turns: every key is a step of its own.
+    QWidget *regler[] = {w(QStringLiteral("Regler_Gruen")), w(QStringLiteral("Regler_Blau"))};
+    const int schritte = TForm1::VerlaufGrenze + 3;
+    for (int i = 0; i < schritte; ++i)
+        QTest::keyClick(regler[i % 2], i % 4 < 2 ? Qt::Key_Right : Qt::Key_Left);
+    int zurueck = 0;
+    while (kannRueckgaengig() || zurueck == 0) {
+        strg(Qt::Key_Z);
+        ++zurueck;
+    }
+    QCOMPARE(zurueck, TForm1::VerlaufGrenze);
+}
+
+void TestVerlauf::strgZImTextfeldGehoertDemFeld_data()
+{
+    QTest::addColumn<QString>("feld");
+    QTest::newRow("menu item, a line edit") << QStringLiteral("Menue2");
+    QTest::newRow("free text, a plain text edit") << QStringLiteral("Menue6");
+}
+
+void TestVerlauf::strgZImTextfeldGehoertDemFeld()
+{
+    QFETCH(QString, feld);
+    seiteEinrichten();
+    handeln(Handlung::Palette);
+    QWidget *textfeld = w(feld);
+    textfeld->setFocus();
+    QVERIFY(textfeld->hasFocus());
+    const QString textVorher = feldText(textfeld);
+    QTest::keyClicks(textfeld, QStringLiteral("xyz"));
+    QVERIFY(feldText(textfeld) != textVorher);
+    const TForm1::Seitenzustand seiteVorher = seite();
+
+    QTest::keyClick(textfeld, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(feldText(textfeld), textVorher);
+    QCOMPARE(seite(), seiteVorher);
+    QVERIFY(kannRueckgaengig());
+
+    // Outside the field the same keys undo the page.
+    w(QStringLiteral("Kopieren2"))->setFocus();
+    strg(Qt::Key_Z);
+    QVERIFY(seite() != seiteVorher);
+    QCOMPARE(feldText(textfeld), textVorher);
+}
+
+void TestVerlauf::strgVImTextfeldGehoertDemFeld()
+{
+    seiteEinrichten();
+    auto *textfeld = w<QLineEdit>(QStringLiteral("Menue3"));
+    textfeld->setFocus();
+    textfeld->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("#123456"));
+    const TForm1::Seitenzustand vorher = seite();
+    QTest::keyClick(textfeld, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(textfeld->text(), QStringLiteral("#123456"));
+    QCOMPARE(seite(), vorher);
+}
+
+QMenu *TestVerlauf::kontextmenueOeffnen(QWidget *ziel, QPoint stelle) const
+{
+    QTest::mouseClick(ziel, Qt::RightButton, {}, stelle);
+    // Offscreen, a right click alone may bring no context menu event.
+    if (QApplication::activePopupWidget() == nullptr) {
+        QContextMenuEvent menue(QContextMenuEvent::Mouse, stelle, ziel->mapToGlobal(stelle));
+        QApplication::sendEvent(ziel, &menue);
+    }
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+namespace {
+// A point of the row panel with no control on it.
+QPoint freieStelle(QWidget *panel)
+{
+    for (int y = 2; y < panel->height(); y += 2) {
+        for (int x = panel->width() - 3; x > 0; x -= 2) {
+            if (panel->childAt(x, y) == nullptr)
+                return {x, y};
+        }
+    }
+    return {-1, -1};
+}
+
+QList<QAction *> eintraege(const QMenu *menue)
+{
+    QList<QAction *> liste;
+    for (QAction *a : menue->actions()) {
+        if (!a->isSeparator())
+            liste << a;
+    }
+    return liste;
+}
+} // namespace
+
+void TestVerlauf::kontextmenue()
+{
+    seiteEinrichten();
+    // The window's "Farbsehen…" goes into the menu too; a stand-in where the
+    // window has none.
+    const auto istFarbsehen = [](const QAction *a) {
+        return a->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Farbsehen"));
+    };
+    const QList<QAction *> alle = m_form->findChildren<QAction *>();
+    if (std::none_of(alle.begin(), alle.end(), istFarbsehen))
+        m_form->addAction(new QAction(QStringLiteral("Farbsehen…"), m_form.get()));
+
+    QWidget *panel = w(QStringLiteral("Einstellungen3"));
+    const QPoint stelle = freieStelle(panel);
+    QVERIFY(stelle.x() >= 0);
+    QMenu *menue = kontextmenueOeffnen(panel, stelle);
+    QVERIFY(menue);
+    const QList<QAction *> liste = eintraege(menue);
+    const QStringList texte{QStringLiteral("Rückgängig"), QStringLiteral("Wiederholen"),
+                            QStringLiteral("Farbschema als CSS kopieren"),
+                            QStringLiteral("Farbe aus Zwischenablage einfügen")};
+    const QList<QList<QKeySequence>> kuerzel{
+        {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+        {QKeySequence(Qt::CTRL | Qt::Key_V)},
+    };
+    QCOMPARE(liste.size(), texte.size() + 1);
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        QCOMPARE(liste[i]->text(), texte[i]);
+        QCOMPARE(liste[i]->shortcuts(), kuerzel[i]);
+        QVERIFY(liste[i]->isShortcutVisibleInContextMenu());
+    }
+    QVERIFY(istFarbsehen(liste.last()));
+    QVERIFY(!liste[0]->isEnabled());
+    QVERIFY(!liste[1]->isEnabled());
+    QVERIFY(liste[2]->isEnabled());
+    QVERIFY(liste[3]->isEnabled());
+    menue->close();
+
+    // A step not yet recorded when the menu opens counts already.
+    const TForm1::Seitenzustand vorher = seite();
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(1, 2, 3));
+    const TForm1::Seitenzustand nachher = seite();
+    menue = kontextmenueOeffnen(panel, stelle);
+    QVERIFY(menue);
+    QVERIFY(liste[0]->isEnabled());
+    QVERIFY(!liste[1]->isEnabled());
+    QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(liste[0]).center());
+    QCOMPARE(seite(), vorher);
+
+    menue = kontextmenueOeffnen(panel, stelle);
+    QVERIFY(menue);
+    QVERIFY(!liste[0]->isEnabled());
+    QVERIFY(liste[1]->isEnabled());
+    QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(liste[1]).center());
+    QCOMPARE(seite(), nachher);
+}
+
+void TestVerlauf::kontextmenueAufDerBeschriftung()
+{
+    QWidget *beschriftung = w(QStringLiteral("Label6"));
+    QVERIFY(kontextmenueOeffnen(beschriftung, beschriftung->rect().center()));
+}
+
+void TestVerlauf::keinKontextmenueAufBedienelementen_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char *name : {"Kopieren3", "RGBA3", "Zeile3", "Fett3", "Schrift3",
+                             "KopierenHintergrund", "RGBAHintergrund", "Hintergrund"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestVerlauf::keinKontextmenueAufBedienelementen()
+{
+    QFETCH(QString, control);
+    QWidget *ziel = w(control);
+    QCOMPARE(kontextmenueOeffnen(ziel, ziel->rect().center()), nullptr);
+}
+
+// The page set up from a table through its controls; the whole text compared.
+void TestVerlauf::farbschemaAlsCss()
+{
+    struct Zeile
+    {
+        Farbwert grundfarbe; // the element is not coloured for the default marker
+        int anpassung;
+        int familie; // 0 or 1
+        int groesse;
+        bool fett;
+    };
+    const Zeile tabelle[] = {
+        {Farbwert::ausKanaelen(0xF0, 0xE8, 0xD8), 0, 0, 0, false},
+        {Farbwert::ausKanaelen(0x20, 0x30, 0x70), 0, 1, 18, true},
+        {Farbwert::ausKanaelen(0x80, 0x20, 0x20), -10, 0, 11, false},
+        {Farbwert::ausKanaelen(0x20, 0x80, 0x20), 6, 0, 11, false},
+        {Farbwert::ausKanaelen(0x10, 0x10, 0x10), 0, 1, 9, true},
+        {Farbwert::ausKanaelen(0x70, 0x70, 0x20), 0, 0, 14, false},
+        {Farben::Standard, 0, 1, 12, false},
+    };
+    // Two families the machine has: the default one and another.
+    const QString familien[] = {
+        QFontInfo(QApplication::font()).family(),
+        [] {
+            const QString standard = QFontInfo(QApplication::font()).family();
+            for (const QString &f : QFontDatabase::families()) {
+                if (f != standard && QFontInfo(QFont(f)).family() == f)
+                    return f;
+            }
+            return standard;
+        }(),
+    };
+
+    auto *dialog = w<FontColourDialog>(QStringLiteral("FontDialog1"));
+    for (int zeile = 0; zeile <= 6; ++zeile) {
+        const Zeile &z = tabelle[zeile];
+        if (z.grundfarbe != Farben::Standard) {
+            w<QAbstractButton>(toggleName(zeile))->setChecked(true);
+            m_form->ReglerSetzen(z.grundfarbe);
+            w<QSlider>(QStringLiteral("Regler_Abdunkeln_Aufhellen"))->setValue(z.anpassung);
+        }
+        if (zeile == 0)
+            continue;
+        const QString familie = familien[z.familie];
+        dialog->setAnswer([familie](FontColourDialog &d) {
+            d.setCurrentFont(QFont(familie));
+            return true;
+        });
+        klicke(QStringLiteral("Schrift%1").arg(zeile));
+        auto *groesse = w<QSpinBox>(QStringLiteral("Groesse%1").arg(zeile));
+        QTest::keyClick(groesse, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(groesse, QString::number(z.groesse));
+        QTest::keyClick(groesse, Qt::Key_Return);
+        // The dialog's font has its own weight; the box sets it afresh.
+        auto *fett = w<QCheckBox>(QStringLiteral("Fett%1").arg(zeile));
+        if (fett->isChecked())
+            QTest::mouseClick(fett, Qt::LeftButton);
+        if (z.fett)
+            QTest::mouseClick(fett, Qt::LeftButton);
+    }
+
+    QGuiApplication::clipboard()->clear();
+    strg(Qt::Key_C, Qt::ShiftModifier);
+    const auto hex = [](Farbwert farbe) { return QStringLiteral("#") + farbText(farbe).toLower(); };
+    QString gezeigt[7];
+    for (int zeile = 0; zeile <= 6; ++zeile) {
+        const Zeile &z = tabelle[zeile];
+        gezeigt[zeile] =
+            z.grundfarbe == Farben::Standard
+                ? hex(ausQColor(
+                      QApplication::palette(w(QStringLiteral("Menue6"))).color(QPalette::Text)))
+                : hex(FarbeAnpassen(z.anpassung, z.grundfarbe.rot(), z.grundfarbe.gruen(),
+                                    z.grundfarbe.blau()));
+    }
+    const QString erwartet = QStringLiteral(R"css(/* Farbschema aus Chromela */
+:root {
+  --hintergrund: %3; /* Hintergrund */
+  --ueberschrift: %4; /* Überschrift */
+  --menuepunkt-1: %5; /* Menüpunkt 1 */
+  --menuepunkt-2: %6; /* Menüpunkt 2 */
+  --menuepunkt-3: %7; /* Menüpunkt 3 */
+  --menuepunkt-4: %8; /* Menüpunkt 4 */
+  --freitext: %9; /* Freitext */
+}
+
+/* Hintergrund */
+.hintergrund {
+  background-color: var(--hintergrund);
+}
+
+/* Überschrift */
+.ueberschrift {
+  color: var(--ueberschrift);
+  font-family: "%2";
+  font-size: 18pt;
+  font-weight: bold;
+}
+
+/* Menüpunkt 1 */
+.menuepunkt-1 {
+  color: var(--menuepunkt-1);
+  font-family: "%1";
+  font-size: 11pt;
+  font-weight: normal;
+}
+
+/* Menüpunkt 2 */
+.menuepunkt-2 {
+  color: var(--menuepunkt-2);
+  font-family: "%1";
+  font-size: 11pt;
+  font-weight: normal;
+}
+
+/* Menüpunkt 3 */
+.menuepunkt-3 {
+  color: var(--menuepunkt-3);
+  font-family: "%2";
+  font-size: 9pt;
+  font-weight: bold;
+}
+
+/* Menüpunkt 4 */
+.menuepunkt-4 {
+  color: var(--menuepunkt-4);
+  font-family: "%1";
+  font-size: 14pt;
+  font-weight: normal;
+}
+
+/* Freitext */
+.freitext {
+  color: var(--freitext);
+  font-family: "%2";
+  font-size: 12pt;
+  font-weight: normal;
+}
+)css")
+                                 .arg(familien[0], familien[1], gezeigt[0], gezeigt[1], gezeigt[2],
+                                      gezeigt[3], gezeigt[4], gezeigt[5], gezeigt[6]);
+    QCOMPARE(QGuiApplication::clipboard()->text(), erwartet);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Kopiert: Farbschema als CSS"));
+
+    // A single colour is still copied as it always was.
+    klicke(QStringLiteral("Kopieren2"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), gezeigt[2].mid(1).toUpper());
+}
+
+void TestVerlauf::einfuegen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("angenommen");
+    QTest::addColumn<Farbwert>("farbe");
+
+    const Farbwert f = Farbwert::ausKanaelen(0x1A, 0x2B, 0x3C);
+    QTest::newRow("#rrggbb") << QStringLiteral("#1a2b3c") << true << f;
+    QTest::newRow("RRGGBB as Kopieren gives it") << QStringLiteral("1A2B3C") << true << f;
+    QTest::newRow("#rgb") << QStringLiteral("#a35") << true
+                          << Farbwert::ausKanaelen(0xAA, 0x33, 0x55);
+    QTest::newRow("rgb() with commas") << QStringLiteral("rgb(26, 43, 60)") << true << f;
+    QTest::newRow("rgb() with blanks and opacity")
+        << QStringLiteral("rgb(26 43 60 / 50%)") << true << f;
+    QTest::newRow("rgba()") << QStringLiteral("rgba(26, 43, 60, 0.5)") << true << f;
+    QTest::newRow("hsl()") << QStringLiteral("hsl(120, 100%, 25%)") << true
+                           << Farbwert::ausKanaelen(0, 0x80, 0);
+    QTest::newRow("named colour") << QStringLiteral("RebeccaPurple") << true
+                                  << Farbwert::ausKanaelen(0x66, 0x33, 0x99);
+    QTest::newRow("blanks around") << QStringLiteral("\t #1a2b3c\n") << true << f;
+
+    QTest::newRow("empty") << QString() << false << Farbwert();
+    QTest::newRow("words") << QStringLiteral("Hallo Welt") << false << Farbwert();
+    QTest::newRow("eight hex digits") << QStringLiteral("#1a2b3c4d") << false << Farbwert();
+    QTest::newRow("transparent") << QStringLiteral("transparent") << false << Farbwert();
+    QTest::newRow("a colour and more") << QStringLiteral("#1a2b3c;") << false << Farbwert();
+    QTest::newRow("the scheme as CSS")
+        << QStringLiteral(":root {\n  --hintergrund: #1a2b3c;\n}") << false << Farbwert();
+}
+
+void TestVerlauf::einfuegen()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, angenommen);
+    QFETCH(Farbwert, farbe);
+    seiteEinrichten();
+    QToolTip::hideText();
+    const TForm1::Seitenzustand vorher = seite();
+    QGuiApplication::clipboard()->setText(text);
+    strg(Qt::Key_V);
+
+    if (!angenommen) {
+        QCOMPARE(seite(), vorher);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Keine Farbe in der Zwischenablage"));
+        QCoreApplication::processEvents();
+        QVERIFY(!kannRueckgaengig());
+        return;
+    }
+    QCOMPARE(m_form->Grundfarbe(), farbe);
+    QCOMPARE(m_form->Anpassung(), 0);
+    QCOMPARE(m_form->Mischfarbe(), farbe);
+    // The selected element, row 2, received it.
+    QCOMPARE(seite().elemente[2].grundfarbe, farbe);
+    strg(Qt::Key_Z);
+    QCOMPARE(seite(), vorher);
+    QVERIFY(!kannRueckgaengig());
+}
+
+QTEST_MAIN(TestVerlauf)
+#include "tst_verlauf.moc"
