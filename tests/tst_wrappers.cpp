@@ -7,6 +7,7 @@
 #include "shape.h"
 #include "silentrangeslider.h"
 
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFontDialog>
@@ -25,6 +26,11 @@ private slots:
     void shapeReportsEveryMouseButton_data();
     void shapeReportsEveryMouseButton();
     void shapeClickNeedsLeftPressAndReleaseInside();
+    void shapeActivatesOnSpaceAndReturn_data();
+    void shapeActivatesOnSpaceAndReturn();
+    void shapeShowsFocusOnAnyFill_data();
+    void shapeShowsFocusOnAnyFill();
+    void shapeNameFollowsItsFill();
 
     void sliderRangeChangeClampsSilently();
     void sliderRightClickRequestsContextMenuOnly();
@@ -124,6 +130,91 @@ void TestWrappers::shapeClickNeedsLeftPressAndReleaseInside()
     QTest::mousePress(&shape, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(&shape, Qt::LeftButton, {}, QPoint(50, 5));
     QCOMPARE(clicked.count(), 1);
+}
+
+void TestWrappers::shapeActivatesOnSpaceAndReturn_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<int>("activations");
+    QTest::newRow("space") << Qt::Key_Space << false << 1;
+    QTest::newRow("return") << Qt::Key_Return << false << 1;
+    QTest::newRow("enter on the keypad") << Qt::Key_Enter << false << 1;
+    QTest::newRow("space held down does not repeat") << Qt::Key_Space << true << 0;
+    QTest::newRow("another key") << Qt::Key_A << false << 0;
+}
+
+void TestWrappers::shapeActivatesOnSpaceAndReturn()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, autoRepeat);
+    QFETCH(int, activations);
+    Shape shape;
+    shape.setFocusPolicy(Qt::StrongFocus);
+    QSignalSpy activated(&shape, &Shape::activated);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(&shape, &press);
+    QCOMPARE(activated.count(), activations);
+}
+
+void TestWrappers::shapeShowsFocusOnAnyFill_data()
+{
+    QTest::addColumn<Farbwert>("fill");
+    QTest::addColumn<bool>("outline");
+    QTest::newRow("black, outlined") << Farben::Schwarz << true;
+    QTest::newRow("white, outlined") << Farben::Weiss << true;
+    QTest::newRow("grey, no outline") << Farbwert::ausKanaelen(128, 128, 128) << false;
+    QTest::newRow("blue, no outline") << Farben::Blau << false;
+}
+
+void TestWrappers::shapeShowsFocusOnAnyFill()
+{
+    QFETCH(Farbwert, fill);
+    QFETCH(bool, outline);
+    QWidget window;
+    auto *shape = new Shape(&window);
+    shape->setGeometry(10, 10, 40, 30);
+    shape->setFillColour(fill);
+    shape->setOutlineVisible(outline);
+    shape->setFocusPolicy(Qt::StrongFocus);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The colours of the band two pixels wide just inside the outline, if any.
+    const auto band = [shape, outline] {
+        const QImage image = shape->grab().toImage();
+        const QRect inside = outline ? image.rect().adjusted(1, 1, -1, -1) : image.rect();
+        QSet<QRgb> colours;
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                if (!inside.adjusted(2, 2, -2, -2).contains(x, y))
+                    colours.insert(image.pixel(x, y));
+            }
+        }
+        return colours;
+    };
+
+    // The window gave it the focus when it showed.
+    shape->clearFocus();
+    QCOMPARE(band(), QSet<QRgb>{alsQColor(fill).rgb()});
+    shape->setFocus(Qt::TabFocusReason);
+    QVERIFY(shape->hasFocus());
+    QCOMPARE(band(), (QSet<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
+    QCOMPARE(ausQColor(shape->grab().toImage().pixelColor(20, 15)), fill);
+}
+
+void TestWrappers::shapeNameFollowsItsFill()
+{
+    Shape shape;
+    shape.setAccessibleName(QStringLiteral("fixed"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&shape);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("fixed"));
+    shape.setAccessibleNamePattern(QStringLiteral("Palettenfarbe %1"));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Palettenfarbe FFFFFF"));
+    shape.setFillColour(Farbwert::ausKanaelen(0x7F, 0xA3, 0xC4));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Palettenfarbe 7FA3C4"));
+    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("7FA3C4"));
+    shape.setAccessibleNamePattern(QString());
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("fixed"));
 }
 
 void TestWrappers::sliderRangeChangeClampsSilently()

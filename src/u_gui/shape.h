@@ -10,7 +10,10 @@
 // solid black line one pixel wide. The fill reports real changes through a
 // replaceable handler (by default the shape repaints itself); a second colour,
 // colour(), is kept for the program and never painted. The accessible
-// description is the fill as RRGGBB.
+// description is the fill as RRGGBB, and the name may show it too; both are
+// made when a screen reader asks. Given a focus policy, it shows that it has
+// the focus by a dashed black-and-white frame two pixels wide inside its edge,
+// and Space or Return activates it.
 class Shape : public QWidget
 {
     Q_OBJECT
@@ -34,16 +37,24 @@ public:
     bool outlineVisible() const { return m_outline; }
     void setOutlineVisible(bool visible);
 
+    // The accessible name, with %1 standing for the fill as RRGGBB, e.g.
+    // "Palettenfarbe %1"; empty for Qt's own name.
+    QString accessibleNamePattern() const { return m_namePattern; }
+    void setAccessibleNamePattern(const QString &pattern);
+
 signals:
     // Any mouse button pressed over the shape.
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     // Left button pressed and released over the shape.
     void clicked();
+    // Space or Return pressed while the shape has the focus; no repeats.
+    void activated();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Farbwert m_fill = Farben::Weiss;
@@ -51,4 +62,5 @@ private:
     bool m_outline = true;
     bool m_leftPressed = false;
     ChangeHandler m_fillChanged;
+    QString m_namePattern;
 };
