@@ -1,5 +1,6 @@
 #include "anwendung.h"
 #include "fensterhilfen.h"
+#include "kontrast.h"
 #include "qtfarbe.h"
 #include "shape.h"
 #include "tform1.h"
@@ -7,7 +8,11 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QLayout>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -18,6 +23,29 @@ QString accText(QObject *object, QAccessible::Text text)
 {
     QAccessibleInterface *schnittstelle = QAccessible::queryAccessibleInterface(object);
     return schnittstelle ? schnittstelle->text(text) : QStringLiteral("<no interface>");
+}
+
+// Gives `ziel` the focus by the Tab key from the control before it, so that
+// the style shows keyboard focus.
+bool mitTabulatorFokussieren(QWidget *ziel)
+{
+    QWidget *davor = ziel->previousInFocusChain();
+    while (davor != ziel && !(davor->isVisible() && davor->isEnabled() &&
+                              (davor->focusPolicy() & Qt::TabFocus) && !davor->focusProxy()))
+        davor = davor->previousInFocusChain();
+    davor->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(davor, Qt::Key_Tab);
+    QWidget *fokus = QApplication::focusWidget();
+    return fokus == ziel || ziel->isAncestorOf(fokus);
+}
+
+// The names of a variation row's swatches, left to right.
+QStringList feldNamen(QWidget *reihe)
+{
+    QStringList namen;
+    for (int j = 0; j < reihe->layout()->count(); ++j)
+        namen << accText(reihe->layout()->itemAt(j)->widget(), QAccessible::Name);
+    return namen;
 }
 
 } // namespace
@@ -39,6 +67,15 @@ private slots:
     void formBeschreibtIhreFuellung();
     void tabulatorErreichtJedesBedienelement_data();
     void tabulatorErreichtJedesBedienelement();
+    void farbfelderMitTastenWieMitDerMaus_data();
+    void farbfelderMitTastenWieMitDerMaus();
+    void mischfarbeMitTasteKopieren_data();
+    void mischfarbeMitTasteKopieren();
+    void variationsfelderNennenStufeUndFarbe_data();
+    void variationsfelderNennenStufeUndFarbe();
+    void modellBeschreibtDieLage();
+    void fokusSichtbarAufJederZeile_data();
+    void fokusSichtbarAufJederZeile();
 
 private:
     QList<QWidget *> registrierte() const;
@@ -84,10 +121,23 @@ void TestBarrierefreiheit::namenUndBeschreibungen_data()
     QTest::newRow("line edit: its label buddy") << "RGB_Eingabe"
                                                 << "RGB-Eingabe"
                                                 << "Eingabe eines Farbwertes in der Form FFFFFF";
-    QTest::newRow("multi-line field: hint")
+    QTest::newRow("multi-line field: its role, hint as description")
         << "Menue6"
-        << "Texteingabefeld: Hier kann etwas geschrieben werden!"
+        << "Freitext"
         << "Texteingabefeld: Hier kann etwas geschrieben werden!";
+    const QString rollen[] = {QStringLiteral("Überschrift"), QStringLiteral("Menüpunkt 1"),
+                              QStringLiteral("Menüpunkt 2"), QStringLiteral("Menüpunkt 3"),
+                              QStringLiteral("Menüpunkt 4")};
+    for (int i = 1; i <= 5; ++i)
+        QTest::addRow("preview field %d: its role, hint as description", i)
+            << QStringLiteral("Menue%1").arg(i) << rollen[i - 1]
+            << "Die Menüpunkte können geändert werden!";
+    QTest::newRow("palette swatch: its colour") << "Shape1"
+                                                << "Palettenfarbe FF7F7F"
+                                                << "FF7F7F";
+    QTest::newRow("last palette swatch: its colour") << "Shape24"
+                                                     << "Palettenfarbe 000000"
+                                                     << "000000";
     QTest::newRow("colour button without caption: hint") << "ColorButton1"
                                                          << "Systemeigene Farbauswahl"
                                                          << "Systemeigene Farbauswahl";
@@ -245,6 +295,15 @@ void TestBarrierefreiheit::tabulatorErreichtJedesBedienelement_data()
                                                QStringLiteral("Zufallsfarbe"),
                                                QStringLiteral("RGBA_to_RGB")};
     QTest::newRow("variations page") << 3 << QStringList{QStringLiteral("Variationenzahl")};
+    QTest::newRow("palette: one stop") << 1 << QStringList{QStringLiteral("Shape1")};
+    QTest::newRow("variation rows after the count")
+        << 3
+        << QStringList{QStringLiteral("Variationenzahl"), QStringLiteral("Variationen"),
+                       QStringLiteral("Komplementaer")};
+    QTest::newRow("mixing colour after the brightness slider")
+        << 0
+        << QStringList{QStringLiteral("Regler_Abdunkeln_Aufhellen"),
+                       QStringLiteral("Shape_Mischfarbe")};
     QTest::newRow("cube page") << 4 << QStringList{};
 }
 
@@ -270,6 +329,207 @@ void TestBarrierefreiheit::tabulatorErreichtJedesBedienelement()
         QVERIFY2(stelle > vorige, qPrintable(name + QLatin1String(": ") + kette.join(u' ')));
         vorige = stelle;
     }
+}
+
+void TestBarrierefreiheit::farbfelderMitTastenWieMitDerMaus_data()
+{
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<QString>("gruppe");
+    QTest::addColumn<QList<int>>("wege");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("palette: right, right, down, space")
+        << 1 << "TabSheet2" << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}
+        << int(Qt::Key_Space) << "Palettenfarbe 007F00";
+    QTest::newRow("palette: to the last corner, return")
+        << 1 << "TabSheet2"
+        << QList<int>{Qt::Key_Down, Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Down,
+                      Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}
+        << int(Qt::Key_Return) << "Palettenfarbe 000000";
+    QTest::newRow("variations: right, space") << 3 << "Variationen" << QList<int>{Qt::Key_Right}
+                                              << int(Qt::Key_Space) << "Grundfarbe, C86432";
+    QTest::newRow("complement: right, right, return")
+        << 3 << "Komplementaer" << QList<int>{Qt::Key_Right, Qt::Key_Right} << int(Qt::Key_Return)
+        << "Komplementärfarbe 1 heller, 9BCDE6";
+}
+
+void TestBarrierefreiheit::farbfelderMitTastenWieMitDerMaus()
+{
+    QFETCH(int, seite);
+    QFETCH(QString, gruppe);
+    QFETCH(QList<int>, wege);
+    QFETCH(int, taste);
+    QFETCH(QString, name);
+
+    const Farbwert start = Farbwert::ausKanaelen(200, 100, 50);
+    m_form->ReglerSetzen(start);
+    auto *seiten = control<QTabWidget>(m_form.get(), QStringLiteral("PageControl1"));
+    seiten->setCurrentIndex(seite);
+    QWidget *felder = control(m_form.get(), gruppe);
+
+    // Tab from the tab bar until the group has the focus, then the arrows.
+    seiten->tabBar()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 10 && !felder->isAncestorOf(QApplication::focusWidget()); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(felder->isAncestorOf(QApplication::focusWidget()));
+    for (int weg : wege)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(weg));
+    auto *feld = qobject_cast<Shape *>(QApplication::focusWidget());
+    QVERIFY(feld);
+    QCOMPARE(accText(feld, QAccessible::Name), name);
+
+    QSignalSpy weitergegeben(m_form.get(), &TForm1::mischfarbeVerarbeitet);
+    QTest::keyClick(feld, Qt::Key(taste));
+    const Farbwert grundfarbe = m_form->Grundfarbe();
+    const Farbwert mischfarbe = m_form->Mischfarbe();
+    const int anpassung = m_form->Anpassung();
+    const qsizetype schritte = weitergegeben.count();
+    QCOMPARE(QApplication::focusWidget(), feld);
+
+    // The same swatch clicked from the same start does the same.
+    m_form->ReglerSetzen(start);
+    weitergegeben.clear();
+    QTest::mouseClick(feld, Qt::LeftButton);
+    QCOMPARE(m_form->Grundfarbe(), grundfarbe);
+    QCOMPARE(m_form->Mischfarbe(), mischfarbe);
+    QCOMPARE(m_form->Anpassung(), anpassung);
+    QCOMPARE(weitergegeben.count(), schritte);
+}
+
+void TestBarrierefreiheit::mischfarbeMitTasteKopieren_data()
+{
+    QTest::addColumn<int>("taste");
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("return") << int(Qt::Key_Return);
+}
+
+void TestBarrierefreiheit::mischfarbeMitTasteKopieren()
+{
+    QFETCH(int, taste);
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(0x12, 0x34, 0x56));
+    auto *regler = control(m_form.get(), QStringLiteral("Regler_Abdunkeln_Aufhellen"));
+    auto *mischfarbe = control(m_form.get(), QStringLiteral("Shape_Mischfarbe"));
+    QGuiApplication::clipboard()->clear();
+
+    // Right after the brightness slider, and back.
+    regler->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(regler, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), mischfarbe);
+    QTest::keyClick(mischfarbe, Qt::Key(taste));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("123456"));
+    QTest::keyClick(mischfarbe, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), regler);
+}
+
+void TestBarrierefreiheit::variationsfelderNennenStufeUndFarbe_data()
+{
+    QTest::addColumn<Farbwert>("basis");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QStringList>("oben");
+    QTest::addColumn<QStringList>("unten");
+
+    const Farbwert braun = Farbwert::ausKanaelen(200, 100, 50);
+    QTest::newRow("(200,100,50) one each side")
+        << braun << 1
+        << QStringList{"Variation 1 dunkler, 643219", "Grundfarbe, C86432",
+                       "Variation 1 heller, E4B299"}
+        << QStringList{"Komplementärfarbe 1 dunkler, 1B4D66", "Komplementärfarbe, 379BCD",
+                       "Komplementärfarbe 1 heller, 9BCDE6"};
+    QTest::newRow("(200,100,50) three each side")
+        << braun << 3 << QStringList{"Variation 3 dunkler, 32190C", "Variation 2 dunkler, 643219",
+                                     "Variation 1 dunkler, 964B26", "Grundfarbe, C86432",
+                                     "Variation 1 heller, D68B65",  "Variation 2 heller, E4B299",
+                                     "Variation 3 heller, F1D8CC"}
+        << QStringList{"Komplementärfarbe 3 dunkler, 0E2733", "Komplementärfarbe 2 dunkler, 1B4D66",
+                       "Komplementärfarbe 1 dunkler, 29749A", "Komplementärfarbe, 379BCD",
+                       "Komplementärfarbe 1 heller, 69B4D9",  "Komplementärfarbe 2 heller, 9BCDE6",
+                       "Komplementärfarbe 3 heller, CDE6F3"};
+    QTest::newRow("(200,100,50) none") << braun << 0 << QStringList{"Grundfarbe, C86432"}
+                                       << QStringList{"Komplementärfarbe, 379BCD"};
+}
+
+void TestBarrierefreiheit::variationsfelderNennenStufeUndFarbe()
+{
+    QFETCH(Farbwert, basis);
+    QFETCH(int, n);
+    QFETCH(QStringList, oben);
+    QFETCH(QStringList, unten);
+
+    // First the count changes, then the colours alone: the names follow both.
+    auto *anzahl = control<QSpinBox>(m_form.get(), QStringLiteral("Variationenzahl"));
+    m_form->ReglerSetzen(Farben::Schwarz);
+    anzahl->setValue(n == 2 ? 1 : 2);
+    anzahl->setValue(n);
+    m_form->ReglerSetzen(basis);
+    QCOMPARE(feldNamen(control(m_form.get(), QStringLiteral("Variationen"))), oben);
+    QCOMPARE(feldNamen(control(m_form.get(), QStringLiteral("Komplementaer"))), unten);
+}
+
+void TestBarrierefreiheit::modellBeschreibtDieLage()
+{
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(115, 108, 3));
+    QWidget *modell = control(m_form.get(), QStringLiteral("Modell"));
+    QCOMPARE(accText(modell, QAccessible::Name), QStringLiteral("Farbwürfel"));
+    QCOMPARE(accText(modell, QAccessible::Description),
+             QStringLiteral("Farbwürfel: Rot 115, Grün 108, Blau 3"));
+
+    // A brightness step by key moves the mixing colour, and the words with it.
+    auto *regler = control(m_form.get(), QStringLiteral("Regler_Abdunkeln_Aufhellen"));
+    regler->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(regler, Qt::Key_PageUp);
+    const Farbwert m = m_form->Mischfarbe();
+    QVERIFY(m != Farbwert::ausKanaelen(115, 108, 3));
+    QCOMPARE(accText(modell, QAccessible::Description),
+             QStringLiteral("Farbwürfel: Rot %1, Grün %2, Blau %3")
+                 .arg(m.rot())
+                 .arg(m.gruen())
+                 .arg(m.blau()));
+}
+
+void TestBarrierefreiheit::fokusSichtbarAufJederZeile_data()
+{
+    QTest::addColumn<QString>("auswahl");
+    QTest::addColumn<QString>("control");
+
+    QTest::newRow("selected background row: Kopieren") << "Hintergrund"
+                                                       << "KopierenHintergrund";
+    QTest::newRow("selected background row: Farbe übernehmen") << "Hintergrund"
+                                                               << "RGBAHintergrund";
+    QTest::newRow("selected background row: its toggle") << "Hintergrund"
+                                                         << "Hintergrund";
+    QTest::newRow("selected text row: Schrift") << "Zeile3"
+                                                << "Schrift3";
+    QTest::newRow("selected text row: size") << "Zeile3"
+                                             << "Groesse3";
+    QTest::newRow("selected text row: fett") << "Zeile3"
+                                             << "Fett3";
+    QTest::newRow("unselected row: Kopieren") << "Hintergrund"
+                                              << "Kopieren2";
+}
+
+void TestBarrierefreiheit::fokusSichtbarAufJederZeile()
+{
+    QFETCH(QString, auswahl);
+    QFETCH(QString, control);
+
+    ::control<QAbstractButton>(m_form.get(), auswahl)->setChecked(true);
+    QWidget *ziel = ::control(m_form.get(), control);
+    QWidget *zeile = ziel->parentWidget();
+    const QImage ohne = zeile->grab().toImage();
+    QVERIFY(mitTabulatorFokussieren(ziel));
+    const QImage mit = zeile->grab().toImage();
+
+    // Keyboard focus changes some pixel next to or on the control by at least
+    // 3:1, whatever the row's colour.
+    double staerkste = 1;
+    const QRect bereich = ziel->geometry().adjusted(-3, -3, 3, 3) & zeile->rect();
+    for (int x = bereich.left(); x <= bereich.right(); ++x) {
+        for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+            staerkste = std::max(staerkste, kontrastverhaeltnis(ausQColor(ohne.pixelColor(x, y)),
+                                                                ausQColor(mit.pixelColor(x, y))));
+    }
+    QVERIFY2(staerkste >= 3, qPrintable(QString::number(staerkste)));
 }
 
 QTEST_MAIN(TestBarrierefreiheit)

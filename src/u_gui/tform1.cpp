@@ -5,6 +5,7 @@
 #include "columnsplitter.h"
 #include "compacttabstyle.h"
 #include "entwurf.h"
+#include "silentrangeslider.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -84,6 +85,9 @@ void TForm1::baueRahmen()
     rechts->addWidget(baueMischfarbe(Panel1));
     PageControl1 = komponente<QTabWidget>(QStringLiteral("PageControl1"), Panel1);
     rechts->addWidget(PageControl1, 1);
+    // Only now that controls follow in the focus chain: before, Qt takes the
+    // shape as already coming after the slider, round the chain's end.
+    setTabOrder(Regler_Abdunkeln_Aufhellen, Shape_Mischfarbe);
     auto *tabStil = new CompactTabStyle(QApplication::style()->name());
     tabStil->setParent(PageControl1);
     PageControl1->tabBar()->setStyle(tabStil);

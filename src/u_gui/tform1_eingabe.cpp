@@ -6,6 +6,7 @@
 #include "colorbutton.h"
 #include "entwurf.h"
 #include "hexeingabe.h"
+#include "swatchkeyboard.h"
 #include "uppercasevalidator.h"
 
 #include <QGridLayout>
@@ -42,9 +43,12 @@ void TForm1::baueFarbenSeite()
     raster->setContentsMargins(20, 20, 20, 20);
     raster->setSpacing(20);
     std::vector<Shape *> felder;
+    auto *tastatur = new SwatchKeyboard(TabSheet2, paletteSpalten);
     for (int i = 0; i < int(std::size(paletteFarben)); ++i) {
         auto *feld = komponente<Shape>(QStringLiteral("Shape%1").arg(i + 1), TabSheet2);
         feld->setFillColour(paletteFarben[i]);
+        feld->setAccessibleNamePattern(QStringLiteral("Palettenfarbe %1"));
+        tastatur->addSwatch(feld);
         raster->addWidget(feld, i / paletteSpalten, i % paletteSpalten);
         felder.push_back(feld);
     }
@@ -59,6 +63,11 @@ void TForm1::baueFarbenSeite()
                 [this, feld](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position) {
                     GrundfarbeSetzen(feld, button, shift, position.x(), position.y());
                 });
+        // A key takes the colour as a left click in the middle does.
+        connect(feld, &Shape::activated, this, [this, feld] {
+            const QPoint mitte = feld->rect().center();
+            GrundfarbeSetzen(feld, Qt::LeftButton, Qt::NoModifier, mitte.x(), mitte.y());
+        });
     }
 }
 

@@ -67,12 +67,15 @@ QGroupBox *TForm1::baueMischfarbe(QWidget *spalte)
     Regler_Abdunkeln_Aufhellen->setToolTip(
         QStringLiteral("Abdunkeln - Aufhellen\nRechtsklick für Nullstellung"));
     streifenAnordnen(GB_Mischfarbe, Shape_Mischfarbe, Regler_Abdunkeln_Aufhellen);
+    // Copying needs no mouse: Space or Return on the shape.
+    Shape_Mischfarbe->setFocusPolicy(Qt::StrongFocus);
 
     connect(Regler_Abdunkeln_Aufhellen, &QSlider::valueChanged, this,
             &TForm1::Regler_Abdunkeln_AufhellenChange);
     connect(Regler_Abdunkeln_Aufhellen, &QWidget::customContextMenuRequested, this,
             &TForm1::Regler_Abdunkeln_AufhellenContextPopup);
     connect(Shape_Mischfarbe, &Shape::mousePressed, this, &TForm1::Shape_MischfarbeMouseDown);
+    connect(Shape_Mischfarbe, &Shape::activated, this, &TForm1::Shape_MischfarbeMouseDown);
     return GB_Mischfarbe;
 }
 

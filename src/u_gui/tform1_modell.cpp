@@ -42,6 +42,17 @@ void TForm1::baueModellSeite()
     seite->addWidget(modell);
 
     modell->setPaintHandler([this](QObject *sender) { ModellPaint(sender); });
+
+    // What the drawing shows, in words: where the mixing colour lies.
+    modell->setAccessibleName(QStringLiteral("Farbwürfel"));
+    connect(this, &TForm1::mischfarbeVerarbeitet, modell, [this] {
+        const Farbwert m = Mischfarbe();
+        const QString lage = QStringLiteral("Farbwürfel: Rot %1, Grün %2, Blau %3")
+                                 .arg(QString::number(m.rot()), QString::number(m.gruen()),
+                                      QString::number(m.blau()));
+        if (lage != Modell->accessibleDescription())
+            Modell->setAccessibleDescription(lage);
+    });
 }
 
 void TForm1::ModellPaint(QObject *)

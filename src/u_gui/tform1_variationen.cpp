@@ -7,12 +7,31 @@
 #include "helligkeit.h"
 #include "limitingspinbox.h"
 #include "silentrangeslider.h"
+#include "swatchkeyboard.h"
 #include "tag.h"
 #include "variationen.h"
 
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
+
+#include <cstdlib>
+
+namespace {
+// What a screen reader says for a swatch: its place in its row, then its
+// colour for %1, e.g. "Variation 2 heller, %1"; `stufe` counts from the middle.
+QString variationsName(bool komplementaer, int stufe)
+{
+    if (stufe == 0)
+        return komplementaer ? QStringLiteral("Komplementärfarbe, %1")
+                             : QStringLiteral("Grundfarbe, %1");
+    const QString art =
+        komplementaer ? QStringLiteral("Komplementärfarbe ") : QStringLiteral("Variation ");
+    const QString richtung =
+        stufe < 0 ? QStringLiteral(" dunkler, %1") : QStringLiteral(" heller, %1");
+    return art + QString::number(std::abs(stufe)) + richtung;
+}
+} // namespace
 
 void TForm1::baueVariationenSeite()
 {
@@ -48,6 +67,7 @@ void TForm1::baueVariationenSeite()
         r.panel->setLineWidth(1);
         r.panel->setMidLineWidth(0);
         r.panel->setToolTip(r.hinweis);
+        new SwatchKeyboard(r.panel);
         // One line of swatches of equal width that fills the panel inside 5 pixels.
         auto *zeile = new QHBoxLayout(r.panel);
         zeile->setContentsMargins(5, 5, 5, 5);
@@ -86,8 +106,10 @@ void TForm1::VariationsreiheFuellen(QFrame *reihe, int rot, int gruen, int blau)
         auto *feld = new Shape(reihe);
         feld->setOutlineVisible(false);
         connect(feld, &Shape::clicked, this, [this, feld] { VariationWaehlen(feld); });
+        connect(feld, &Shape::activated, this, [this, feld] { VariationWaehlen(feld); });
         feld->setToolTip(reihe->toolTip());
         zeile->addWidget(feld);
+        SwatchKeyboard::of(reihe)->addSwatch(feld);
         // Qt would show it only on the next pass of the event loop.
         feld->show();
     }
@@ -103,6 +125,9 @@ void TForm1::VariationsreiheFuellen(QFrame *reihe, int rot, int gruen, int blau)
         const int a = Variationsanpassung(j - n, n, dS, dW);
         setzeTag(feld, a);
         feld->setColour(farbe);
+        // The name follows the fill by itself; only a new place renames.
+        if (neuOrdnen)
+            feld->setAccessibleNamePattern(variationsName(reihe == Komplementaer, j - n));
         feld->setFillColour(FarbeAnpassen(a, rot, gruen, blau));
     }
 }

@@ -27,6 +27,18 @@ const QString kopierenHinweis =
 const QString rgbaHinweis = QStringLiteral("stellt den RGB-Regler auf die Ausgangsfarbe und den "
                                            "Anpassen-Regler auf die Helligkeitsanpassung ein");
 
+// Qt's styles frame keyboard focus in the highlight colour, which a selected
+// row has as its background: the row's controls frame it in the text colour,
+// which stands out on both row colours.
+void fokusrahmenAbheben(QWidget *panel)
+{
+    for (QWidget *control : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::Highlight, palette.color(QPalette::WindowText));
+        control->setPalette(palette);
+    }
+}
+
 // The whole style set becomes {bold} or empty, as a bold box demands.
 void setzeFett(QWidget *feld, bool fett)
 {
@@ -78,6 +90,9 @@ void TForm1::baueVorschau()
         feld->setFrame(false);
         feld->setText(texte[i]);
         feld->setToolTip(feldHinweis);
+        // Named by their place in the mock-up, as their text may change.
+        feld->setAccessibleName(texte[i]);
+        feld->setAccessibleDescription(feldHinweis);
         anker->addAnchored(feld, QRect(14, 126 + 21 * i, 248, 21), AnchorLayout::Right, darueber,
                            true);
         darueber = feld;
@@ -87,6 +102,8 @@ void TForm1::baueVorschau()
     auto *menue6 = komponente<FreitextFeld>(QStringLiteral("Menue6"), Vorschau);
     menue6->setFrameShape(QFrame::NoFrame);
     menue6->setToolTip(QStringLiteral("Texteingabefeld: Hier kann etwas geschrieben werden!"));
+    menue6->setAccessibleName(QStringLiteral("Freitext"));
+    menue6->setAccessibleDescription(menue6->toolTip());
     anker->addAnchored(menue6, QRect(14, 301, 248, 191), AnchorLayout::Right | AnchorLayout::Bottom,
                        darueber);
     m_elemente[6].vorschau = menue6;
@@ -163,6 +180,8 @@ void TForm1::baueElementspalte()
     Hintergrund = m_elemente[0].auswahl;
     RGBAHintergrund = m_elemente[0].rgba;
     elementTabulatorFolge();
+    for (const Element &e : m_elemente)
+        fokusrahmenAbheben(e.panel);
 
     FontDialog1 = komponente<FontColourDialog>(QStringLiteral("FontDialog1"), this);
     elementeVerbinden();
