@@ -1,0 +1,140 @@
+"""What a screen reader learns about Chromela's window over AT-SPI.
+
+Run by barrierefreiheit_atspi.sh, which has started Chromela with a display,
+a session bus and an accessibility bus of its own. Reads the accessible tree
+once and checks names, descriptions and focusability; exits 1 listing every
+finding, 0 when there is none.
+"""
+
+import re
+import sys
+import time
+
+import pyatspi
+
+PATIENCE = 20  # seconds for Chromela to appear on the bus
+
+
+def find_application():
+    deadline = time.monotonic() + PATIENCE
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "Chromela" and app.childCount > 0:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+class Node:
+    """One accessible object, read once: each read is a call over the bus."""
+
+    def __init__(self, accessible, parent):
+        self.role = accessible.getRole()
+        self.name = accessible.name
+        self.description = accessible.description
+        self.focusable = accessible.getState().contains(pyatspi.STATE_FOCUSABLE)
+        self.parent = parent
+
+
+def read_tree(root):
+    nodes = []
+
+    def visit(accessible, parent):
+        node = Node(accessible, parent)
+        nodes.append(node)
+        for child in accessible:
+            if child is not None:
+                visit(child, node)
+
+    visit(root, None)
+    return nodes
+
+
+def main():
+    app = find_application()
+    if app is None:
+        print("Chromela did not appear on the accessibility bus within %d s" % PATIENCE)
+        return 1
+    nodes = read_tree(app)
+    findings = []
+
+    def check(condition, text):
+        if not condition:
+            findings.append(text)
+
+    def named(name, role=None):
+        return [n for n in nodes if n.name == name and (role is None or n.role == role)]
+
+    # The preview fields by their role in the mock-up, the hint as description.
+    menu = "Die Menüpunkte können geändert werden!"
+    fields = [
+        ("Überschrift", menu),
+        ("Menüpunkt 1", menu),
+        ("Menüpunkt 2", menu),
+        ("Menüpunkt 3", menu),
+        ("Menüpunkt 4", menu),
+        ("Freitext", "Texteingabefeld: Hier kann etwas geschrieben werden!"),
+    ]
+    for name, description in fields:
+        found = named(name, pyatspi.ROLE_TEXT)
+        check(len(found) == 1, "text field %r: found %d times" % (name, len(found)))
+        for n in found:
+            check(n.description == description, "text field %r: description %r" % (name, n.description))
+            check(n.focusable, "text field %r: not focusable" % name)
+
+    # The page tabs, in order.
+    tabs = [n.name for n in nodes if n.role == pyatspi.ROLE_PAGE_TAB]
+    check(tabs == ["Farbregler", "Farben", "Eingabe", "Variationen", "Modell"], "page tabs: %r" % tabs)
+
+    # The palette: every swatch named by its colour, and focusable.
+    palette = [n for n in nodes if n.name.startswith("Palettenfarbe ")]
+    check(len(palette) == 24, "palette: %d swatches" % len(palette))
+    for n in palette:
+        check(re.fullmatch(r"Palettenfarbe [0-9A-F]{6}", n.name), "palette: name %r" % n.name)
+        check(n.description == n.name[-6:], "%s: description %r" % (n.name, n.description))
+        check(n.focusable, "%s: not focusable" % n.name)
+    check(named("Palettenfarbe FF7F7F"), "palette: no swatch 'Palettenfarbe FF7F7F'")
+
+    # The variation rows, found by their middle swatch: each swatch says its
+    # step and colour, and is focusable.
+    rows = {
+        "Grundfarbe, ": r"(Variation \d (dunkler|heller)|Grundfarbe), [0-9A-F]{6}",
+        "Komplementärfarbe, ": r"Komplementärfarbe( \d (dunkler|heller))?, [0-9A-F]{6}",
+    }
+    base = None
+    for middle, name_form in rows.items():
+        containers = {n.parent for n in nodes if n.name.startswith(middle) and n.parent}
+        check(len(containers) == 1, "variation row of %r: found %d" % (middle, len(containers)))
+        for row in containers:
+            swatches = [n for n in nodes if n.parent is row]
+            check(len(swatches) == 3, "row %r: %d swatches" % (row.name, len(swatches)))
+            for n in swatches:
+                check(re.fullmatch(name_form, n.name), "row %r: swatch %r" % (row.name, n.name))
+                check(n.focusable, "row %r: %r not focusable" % (row.name, n.name))
+                if n.name.startswith("Grundfarbe, "):
+                    base = n.name[-6:]
+
+    # The cube view says where the colour lies: at start the base colour, as
+    # the brightness adjustment is 0. So does the mixing colour's shape, which
+    # takes the focus.
+    cube = named("Farbwürfel")
+    check(len(cube) == 1, "cube view: found %d times" % len(cube))
+    if cube and base:
+        red, green, blue = (int(base[i:i + 2], 16) for i in (0, 2, 4))
+        expected = "Farbwürfel: Rot %d, Grün %d, Blau %d" % (red, green, blue)
+        check(cube[0].description == expected,
+              "cube view: description %r, not %r" % (cube[0].description, expected))
+    mixing = [n for n in nodes if n.role == pyatspi.ROLE_FILLER and n.name.startswith(" Mischfarbe ")]
+    check(len(mixing) == 1, "mixing colour shape: found %d times" % len(mixing))
+    for n in mixing:
+        check(n.focusable, "mixing colour shape: not focusable")
+        check(n.description == base, "mixing colour shape: description %r, not %r" % (n.description, base))
+
+    for finding in findings:
+        print("FAIL:", finding)
+    print("%d accessible objects read, %d findings" % (len(nodes), len(findings)))
+    return 1 if findings else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
