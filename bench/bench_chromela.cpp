@@ -102,6 +102,30 @@ void BM_KanalSchritt_Farbregler(benchmark::State &state)
     reglerSchritt(state, "Regler_Rot", "TabSheet1");
 }
 
+// A brightness step with "Farbsehen" open: the readouts, and the five
+// pictures drawn again and repainted.
+void BM_HelligkeitsSchritt_FarbsehenOffen(benchmark::State &state)
+{
+    Fenster f;
+    QTest::mouseClick(f.control<QWidget>("Kontrast1"), Qt::LeftButton);
+    if (!QTest::qWaitForWindowExposed(f.control<QWidget>("Farbsehen"))) {
+        state.SkipWithError("\"Farbsehen\" was not shown");
+        return;
+    }
+    QSlider *slider = f.control<QSlider>("Regler_Abdunkeln_Aufhellen");
+    f.form->ReglerSetzen(Farbwert::ausKanaelen(120, 90, 60));
+    f.flush();
+    int position = 0;
+    int richtung = 1;
+    for (auto _ : state) {
+        if (position + richtung > slider->maximum() || position + richtung < slider->minimum())
+            richtung = -richtung;
+        position += richtung;
+        slider->setValue(position);
+        f.flush();
+    }
+}
+
 // The same step with the cube view's paint box at full-HD size.
 void BM_HelligkeitsSchritt_Modell1920x1080(benchmark::State &state)
 {
@@ -237,6 +261,7 @@ BENCHMARK(BM_HelligkeitsSchritt_Modell);
 BENCHMARK(BM_HelligkeitsSchritt_Farbregler);
 BENCHMARK(BM_KanalSchritt_Modell);
 BENCHMARK(BM_KanalSchritt_Farbregler);
+BENCHMARK(BM_HelligkeitsSchritt_FarbsehenOffen);
 BENCHMARK(BM_HelligkeitsSchritt_Modell1920x1080);
 BENCHMARK(BM_ModellPaint_332x347);
 BENCHMARK(BM_ModellPaint_1920x1080);

@@ -171,6 +171,22 @@ void TestKontrast::anzeigeSitztImFreienStreifen()
         QCOMPARE(a->focusPolicy(), Qt::NoFocus);
         QVERIFY(!a->text().isEmpty());
     }
+    // Around its text the readout shows its row's colour, selected or not,
+    // and it is painted again when the selection changes.
+    PaintZaehler gemalt;
+    anzeige(2)->installEventFilter(&gemalt);
+    waehle(QStringLiteral("Zeile2"));
+    QCoreApplication::processEvents();
+    QVERIFY(gemalt.anzahl > 0);
+    const auto zeilenfarbe = [this](int zeile) {
+        return widget(QStringLiteral("Einstellungen%1").arg(zeile))
+            ->grab()
+            .toImage()
+            .pixelColor(30 + 125, 27 + 1);
+    };
+    QCOMPARE(zeilenfarbe(2), m_form->palette().color(QPalette::Highlight));
+    QCOMPARE(zeilenfarbe(3), m_form->palette().color(QPalette::Window));
+
     // A wider column leaves the readout where it is.
     QWidget *splitter = widget(QStringLiteral("Splitter2"));
     QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(2, 100));

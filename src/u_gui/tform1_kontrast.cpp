@@ -7,6 +7,7 @@
 #include "qtfarbe.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,41 +20,70 @@ namespace {
 // In the free strip between a text row's font controls and its copy button.
 constexpr QRect KontrastOrt(30, 27, 127, 14);
 
-// Runs its action on a left click of the widgets it watches (QLabel has no
-// clicked signal).
-class Klickmelder : public QObject
+// A label's class may have a palette of its own (labels do on some
+// platforms): a readout takes the colours its row panel paints with, so that
+// it can be opaque and still show the row's selection colour.
+void zeilenfarbenGeben(QLabel *anzeige)
+{
+    const QPalette zeile = QApplication::palette(anzeige->parentWidget());
+    QPalette eigene = anzeige->palette();
+    for (const auto rolle :
+         {QPalette::Window, QPalette::WindowText, QPalette::Highlight, QPalette::HighlightedText}) {
+        for (const auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            eigene.setBrush(gruppe, rolle, zeile.brush(gruppe, rolle));
+    }
+    anzeige->setPalette(eigene);
+}
+
+// Watches a readout: a left click runs the action (QLabel has no clicked
+// signal); as it is polished and with a new application palette it takes the
+// row's colours; and it is repainted when the row panel's background role
+// changes, which Qt does not pass on to a child with a palette of its own.
+class Anzeigefilter : public QObject
 {
 public:
-    Klickmelder(std::function<void()> aktion, QObject *parent)
-        : QObject(parent), m_aktion(std::move(aktion))
+    Anzeigefilter(std::function<void()> klick, QLabel *anzeige)
+        : QObject(anzeige), m_klick(std::move(klick)), m_anzeige(anzeige)
     {
+        anzeige->installEventFilter(this);
+        anzeige->parentWidget()->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *beobachtet, QEvent *event) override
     {
+        if (beobachtet != m_anzeige) {
+            if (event->type() == QEvent::PaletteChange)
+                m_anzeige->update();
+            return false;
+        }
+        // By the time it is polished the window is built, and whatever the
+        // builders did to the row controls' palettes is done.
+        if (event->type() == QEvent::Polish || event->type() == QEvent::ApplicationPaletteChange)
+            zeilenfarbenGeben(m_anzeige);
         if (event->type() != QEvent::MouseButtonRelease ||
             static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
             return false;
-        m_aktion();
+        m_klick();
         return true;
     }
 
 private:
-    std::function<void()> m_aktion;
+    std::function<void()> m_klick;
+    QLabel *m_anzeige;
 };
 
 // What the reader sees of a text field. The palette holds the field's own
 // colour, or the default text colour while it has never been coloured.
-FarbsehenFenster::Textzeile textzeile(const QWidget *feld, int zeile)
+FarbsehenFenster::Textzeile textzeile(const QWidget *feld)
 {
     const QFont &schrift = feld->font();
     double punkt = schrift.pointSizeF();
     // A default font given in pixels has no point size of its own.
     if (punkt <= 0)
         punkt = schrift.pixelSize() * 72.0 / feld->logicalDpiY();
-    return {QStringLiteral("Zeile %1").arg(zeile), ausQColor(feld->palette().color(QPalette::Text)),
-            punkt, schrift.bold() || schrift.weight() >= QFont::Bold};
+    return {QString(), ausQColor(feld->palette().color(QPalette::Text)), punkt,
+            schrift.bold() || schrift.weight() >= QFont::Bold};
 }
 
 QString stufenText(Stufe stufe)
@@ -72,10 +102,11 @@ QString stufenText(Stufe stufe)
 QString kontrastSatz(const QString &kontrast, double verhaeltnis)
 {
     const QString anfang = QStringLiteral("Kontrast %1 zum Hintergrund – ").arg(kontrast);
-    if (textStufe(verhaeltnis, 0, false) == Stufe::AAA)
+    const Stufe normal = textStufe(verhaeltnis, 0, false);
+    if (normal == Stufe::AAA)
         return anfang + QStringLiteral("reicht für Schrift jeder Größe, auch für die höchste "
                                        "Stufe (AAA)");
-    if (textStufe(verhaeltnis, 0, false) == Stufe::AA)
+    if (normal == Stufe::AA)
         return anfang + QStringLiteral("reicht für normale Schrift (AA) und für große Schrift "
                                        "auch für die höchste Stufe (AAA)");
     if (textStufe(verhaeltnis, 18, false) == Stufe::AA)
@@ -94,7 +125,11 @@ void TForm1::baueKontrastanzeige(QFrame *panel, AnchorLayout *reihe, int zeile)
     anzeige->setFont(schrift);
     // A fixed size: a new text repaints the label without laying out the row.
     anzeige->setFixedSize(KontrastOrt.size());
+    // Opaque, so that a new text does not repaint the row panel behind it;
+    // the background role is the panel's, Highlight while the row is selected.
+    anzeige->setAutoFillBackground(true);
     anzeige->setCursor(Qt::PointingHandCursor);
+    new Anzeigefilter([this] { farbsehenOeffnen(); }, anzeige);
     anzeige->setAccessibleName(QStringLiteral("Kontrast Zeile %1").arg(zeile));
     reihe->addAnchored(anzeige, KontrastOrt);
     m_kontrastanzeigen[std::size_t(zeile)] = anzeige;
@@ -111,11 +146,6 @@ void TForm1::baueFarbsehen()
     addAction(oeffnen);
     connect(oeffnen, &QAction::triggered, this, &TForm1::farbsehenOeffnen);
 
-    auto *klick = new Klickmelder([this] { farbsehenOeffnen(); }, this);
-    for (QLabel *anzeige : m_kontrastanzeigen) {
-        if (anzeige != nullptr)
-            anzeige->installEventFilter(klick);
-    }
     // Typing changes the picture, not the colours.
     const auto textGeaendert = [this] {
         if (Farbsehen->isVisible())
@@ -134,7 +164,7 @@ void TForm1::KontrastAnzeigen()
     const Farbwert hintergrund = Hintergrundflaeche->fillColour();
     for (std::size_t i = 1; i < m_elemente.size(); ++i) {
         QLabel *anzeige = m_kontrastanzeigen[i];
-        const FarbsehenFenster::Textzeile z = textzeile(m_elemente[i].vorschau, int(i));
+        const FarbsehenFenster::Textzeile z = textzeile(m_elemente[i].vorschau);
         const QString kontrast = kontrastText(z.farbe, hintergrund);
         const double verhaeltnis = kontrastverhaeltnis(z.farbe, hintergrund);
         const Stufe stufe = textStufe(verhaeltnis, z.punkt, z.fett);
@@ -143,8 +173,8 @@ void TForm1::KontrastAnzeigen()
             continue;
         anzeige->setText(text);
         // Read out, a dash is no word.
-        anzeige->setAccessibleName(QStringLiteral("Kontrast %1: %2, %3")
-                                       .arg(z.name, kontrast,
+        anzeige->setAccessibleName(QStringLiteral("Kontrast Zeile %1: %2, %3")
+                                       .arg(QString::number(i), kontrast,
                                             stufe == Stufe::Keine
                                                 ? QStringLiteral("keine Stufe")
                                                 : QStringLiteral("Stufe ") + stufenText(stufe)));
@@ -162,8 +192,10 @@ void TForm1::KontrastAnzeigen()
 void TForm1::farbsehenAktualisieren()
 {
     QList<FarbsehenFenster::Textzeile> zeilen;
-    for (std::size_t i = 1; i < m_elemente.size(); ++i)
-        zeilen.append(textzeile(m_elemente[i].vorschau, int(i)));
+    for (std::size_t i = 1; i < m_elemente.size(); ++i) {
+        zeilen.append(textzeile(m_elemente[i].vorschau));
+        zeilen.back().name = QStringLiteral("Zeile %1").arg(i);
+    }
     Farbsehen->aktualisieren(Vorschau, Hintergrundflaeche->fillColour(), zeilen);
 }
 
