@@ -236,9 +236,12 @@ void BM_ZehntausendSchritte(benchmark::State &state)
     QSlider *rot = f.control<QSlider>("Regler_Rot");
     QSlider *helligkeit = f.control<QSlider>("Regler_Abdunkeln_Aufhellen");
     const auto widgets = f.form->findChildren<QWidget *>().size();
-    for (int i = 0; i < 1000; ++i) // warm up caches and pools first
+    // Warm up caches and pools first, and fill the undo history: each pass of
+    // the event loop records a step, and the oldest go once it is full.
+    for (int i = 0; i < TForm1::VerlaufGrenze + 100; ++i) {
         rot->setValue(i % 255);
-    f.flush();
+        f.flush();
+    }
     const long hwmVorher = vmHwmKiB();
     for (auto _ : state) {
         for (int i = 0; i < 10000; ++i) {
@@ -253,6 +256,59 @@ void BM_ZehntausendSchritte(benchmark::State &state)
     }
     state.counters["widgets_added"] = double(f.form->findChildren<QWidget *>().size() - widgets);
     state.counters["vmhwm_growth_kib"] = double(vmHwmKiB() - hwmVorher);
+}
+
+// One channel step by a key, recorded as a step of its own, with an empty undo
+// history and after 10,000 steps, when the history is full and every step
+// pushes the oldest out.
+void kanalSchrittMitVerlauf(benchmark::State &state, int schritteVorher)
+{
+    Fenster f;
+    f.zeigeSeite("TabSheet1");
+    f.form->ReglerSetzen(Farbwert::ausKanaelen(120, 90, 60));
+    f.flush();
+    // Two sliders by turns, so that no step joins the one before.
+    QSlider *regler[] = {f.control<QSlider>("Regler_Rot"), f.control<QSlider>("Regler_Gruen")};
+    int n = 0;
+    const auto schritt = [&] {
+        QSlider *r = regler[n++ % 2];
+        QTest::keyClick(r, r->value() < 128 ? Qt::Key_Right : Qt::Key_Left);
+        f.flush();
+    };
+    f.form->verlaufNeuBeginnen();
+    for (int i = 0; i < schritteVorher; ++i)
+        schritt();
+    const long hwmVorher = vmHwmKiB();
+    for (auto _ : state) {
+        if (schritteVorher == 0) {
+            state.PauseTiming();
+            f.form->verlaufNeuBeginnen();
+            state.ResumeTiming();
+        }
+        schritt();
+    }
+    state.counters["vmhwm_growth_kib"] = double(vmHwmKiB() - hwmVorher);
+}
+
+// What the undo history adds before each input event and once the event loop
+// is free again: the page taken and compared with the newest step's.
+void BM_SeitenzustandVergleichen(benchmark::State &state)
+{
+    Fenster f;
+    const TForm1::Seitenzustand aufgezeichnet = f.form->seitenzustand();
+    for (auto _ : state) {
+        const TForm1::Seitenzustand jetzt = f.form->seitenzustand();
+        benchmark::DoNotOptimize(jetzt == aufgezeichnet);
+    }
+}
+
+void BM_KanalSchritt_VerlaufLeer(benchmark::State &state)
+{
+    kanalSchrittMitVerlauf(state, 0);
+}
+void BM_KanalSchritt_Verlauf10000(benchmark::State &state)
+{
+    kanalSchrittMitVerlauf(state, 10000);
 }
 
 } // namespace
@@ -270,6 +326,9 @@ BENCHMARK(BM_FreitextZufallslauf_Vorschau278);
 BENCHMARK(BM_FreitextZufallslauf_Vorschau36);
 BENCHMARK(BM_FensterErzeugenUndZeigen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZehntausendSchritte)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SeitenzustandVergleichen);
+BENCHMARK(BM_KanalSchritt_VerlaufLeer);
+BENCHMARK(BM_KanalSchritt_Verlauf10000);
 
 int main(int argc, char **argv)
 {
