@@ -32,19 +32,29 @@ inline QLineEdit *eingabefeld(const QSpinBox &box)
     return box.findChild<QLineEdit *>();
 }
 
-// Counts the paint events of the widgets it is installed on.
-class PaintZaehler : public QObject
+// Counts the events of one type that the widgets it is installed on receive.
+class EreignisZaehler : public QObject
 {
 public:
+    explicit EreignisZaehler(QEvent::Type typ) : m_typ(typ) {}
     int anzahl = 0;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == m_typ)
             ++anzahl;
         return false;
     }
+
+private:
+    QEvent::Type m_typ;
+};
+
+class PaintZaehler : public EreignisZaehler
+{
+public:
+    PaintZaehler() : EreignisZaehler(QEvent::Paint) {}
 };
 
 // Held by the code that answers a modal dialog: however that code is left, a

@@ -1,5 +1,6 @@
 #include "columnsplitter.h"
 #include "componentregistry.h"
+#include "containedpage.h"
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
 #include "limitingspinbox.h"
@@ -12,8 +13,10 @@
 #include <QComboBox>
 #include <QFontDialog>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTabWidget>
 
 class TestWrappers : public QObject
 {
@@ -39,6 +42,8 @@ private slots:
     void registryMatchesAsciiLettersInAnyCase();
     void registryReturnsFirstInCreationOrder();
     void registrySkipsDestroyedComponents();
+
+    void containedPageKeepsLayoutWorkToItself();
 
     void splitterResizesOnlyItsLeftColumn();
     void splitterKeepsMinimumWidths();
@@ -345,6 +350,42 @@ struct Spalten
     }
 };
 } // namespace
+
+void TestWrappers::containedPageKeepsLayoutWorkToItself()
+{
+    QTabWidget tabs;
+    auto *page = new ContainedPage;
+    auto *content = new QWidget;
+    auto *box = new QGroupBox(QStringLiteral(" Rot FF "), content);
+    box->setMinimumWidth(200); // wider than any of its captions
+    auto *layout = new QVBoxLayout(content);
+    layout->addWidget(box);
+    page->setContent(content);
+    tabs.addTab(page, QStringLiteral("Seite"));
+    tabs.resize(300, 200);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    QCOMPARE(content->geometry(), page->rect());
+
+    // A caption that changes nothing the tab widget lays out stays in the page.
+    EreignisZaehler requests(QEvent::LayoutRequest);
+    tabs.installEventFilter(&requests);
+    for (int i = 0; i < 16; ++i) {
+        box->setTitle(QStringLiteral(" Rot %1 ").arg(i, 2, 16, QLatin1Char('0')));
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(requests.anzahl, 0);
+
+    // A content that needs more room still says so.
+    box->setMinimumSize(500, 400);
+    QTRY_VERIFY(requests.anzahl > 0);
+    QVERIFY(tabs.minimumSizeHint().width() >= 500);
+    QVERIFY(tabs.minimumSizeHint().height() >= 400);
+
+    tabs.resize(600, 500);
+    QCoreApplication::processEvents();
+    QCOMPARE(content->geometry(), page->rect());
+}
 
 void TestWrappers::splitterResizesOnlyItsLeftColumn()
 {

@@ -4,6 +4,7 @@
 #include "barrierefreiheit.h"
 #include "columnsplitter.h"
 #include "compacttabstyle.h"
+#include "containedpage.h"
 #include "entwurf.h"
 #include "silentrangeslider.h"
 
@@ -91,26 +92,27 @@ void TForm1::baueRahmen()
     auto *tabStil = new CompactTabStyle(QApplication::style()->name());
     tabStil->setParent(PageControl1);
     PageControl1->tabBar()->setStyle(tabStil);
+    // The sliders' captions change on every step; their page keeps the
+    // relayout that causes from reaching the tab widget.
+    TabSheet1 = komponente<ContainedPage>(QStringLiteral("TabSheet1"), PageControl1);
+    TabSheet2 = komponente<QWidget>(QStringLiteral("TabSheet2"), PageControl1);
+    TabSheet3 = komponente<QWidget>(QStringLiteral("TabSheet3"), PageControl1);
+    TabSheet4 = komponente<QWidget>(QStringLiteral("TabSheet4"), PageControl1);
+    TabSheet5 = komponente<QWidget>(QStringLiteral("TabSheet5"), PageControl1);
     struct Seite
     {
-        QWidget *&seite;
-        const char *name;
+        QWidget *seite;
         QString titel;
         QString hinweis;
     };
     const Seite seiten[] = {
-        {TabSheet1, "TabSheet1", QStringLiteral("Farbregler"),
-         QStringLiteral("Regler zum Einstellen einer Farbe")},
-        {TabSheet2, "TabSheet2", QStringLiteral("Farben"),
-         QStringLiteral("Farbpalette zum Auswählen")},
-        {TabSheet3, "TabSheet3", QStringLiteral("Eingabe"),
-         QStringLiteral("verschiedene Eingabemöglichkeiten")},
-        {TabSheet4, "TabSheet4", QStringLiteral("Variationen"),
-         QStringLiteral("Variationen der Grundfarbe")},
-        {TabSheet5, "TabSheet5", QStringLiteral("Modell"), QString()},
+        {TabSheet1, QStringLiteral("Farbregler"), QStringLiteral("Regler zum Einstellen einer Farbe")},
+        {TabSheet2, QStringLiteral("Farben"), QStringLiteral("Farbpalette zum Auswählen")},
+        {TabSheet3, QStringLiteral("Eingabe"), QStringLiteral("verschiedene Eingabemöglichkeiten")},
+        {TabSheet4, QStringLiteral("Variationen"), QStringLiteral("Variationen der Grundfarbe")},
+        {TabSheet5, QStringLiteral("Modell"), QString()},
     };
     for (const Seite &s : seiten) {
-        s.seite = komponente<QWidget>(QString::fromLatin1(s.name), PageControl1);
         s.seite->setToolTip(s.hinweis);
         const int index = PageControl1->addTab(s.seite, s.titel);
         PageControl1->setTabToolTip(index, s.hinweis);

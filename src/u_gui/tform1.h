@@ -14,6 +14,7 @@
 class AnchorLayout;
 class BildschirmfarbWahl;
 class ColorButton;
+class ContainedPage;
 class FarbsehenFenster;
 class FontColourDialog;
 class LimitingSpinBox;
@@ -138,7 +139,7 @@ private:
     QWidget *Splitter2 = nullptr;
     QFrame *Panel1 = nullptr;
     QTabWidget *PageControl1 = nullptr;
-    QWidget *TabSheet1 = nullptr;
+    ContainedPage *TabSheet1 = nullptr;
     QWidget *TabSheet2 = nullptr;
     QWidget *TabSheet3 = nullptr;
     QWidget *TabSheet4 = nullptr;

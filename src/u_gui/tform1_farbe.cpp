@@ -9,6 +9,7 @@
 //   5. MischfarbeAendern: caption, shape, selected element, variation rows, cube view.
 #include "tform1.h"
 
+#include "containedpage.h"
 #include "entwurf.h"
 #include "helligkeit.h"
 #include "paintbox.h"
@@ -102,11 +103,12 @@ void TForm1::baueFarbregler()
          QStringLiteral(" Blau FF "), Farben::Blau, &TForm1::Regler_BlauChange},
     };
 
-    auto *seite = new QVBoxLayout(TabSheet1);
+    auto *inhalt = new QWidget;
+    auto *seite = new QVBoxLayout(inhalt);
     seite->setContentsMargins(5, 5, 5, 5);
     seite->setSpacing(5);
     for (const Kanal &k : kanaele) {
-        k.gruppe = komponente<QGroupBox>(QString::fromLatin1(k.gruppenName), TabSheet1, k.titel);
+        k.gruppe = komponente<QGroupBox>(QString::fromLatin1(k.gruppenName), inhalt, k.titel);
         k.streifen = komponente<Shape>(QString::fromLatin1(k.streifenName), k.gruppe);
         k.streifen->setFillColour(k.farbe);
         k.regler = komponente<SilentRangeSlider>(QString::fromLatin1(k.reglerName), k.gruppe);
@@ -116,6 +118,7 @@ void TForm1::baueFarbregler()
         seite->addWidget(k.gruppe, 1);
         connect(k.regler, &QSlider::valueChanged, this, k.aendern);
     }
+    TabSheet1->setContent(inhalt);
 }
 
 Farbwert TForm1::Grundfarbe() const
