@@ -143,23 +143,28 @@ void BM_HelligkeitsSchritt_Modell1920x1080(benchmark::State &state)
     }
 }
 
+// Paints the cube view at the given size, or at the size it has in the window
+// at its designed size (an empty size).
 void modellPaint(benchmark::State &state, QSize groesse)
 {
     Fenster f;
     f.zeigeSeite("TabSheet5");
-    f.setzeGroesse("Modell", groesse);
     QWidget *modell = f.control<QWidget>("Modell");
-    if (modell->size() != groesse) {
-        state.SkipWithError("the paint box did not get the requested size");
-        return;
+    if (!groesse.isEmpty()) {
+        f.setzeGroesse("Modell", groesse);
+        if (modell->size() != groesse) {
+            state.SkipWithError("the paint box did not get the requested size");
+            return;
+        }
     }
     for (auto _ : state)
         modell->repaint();
+    state.SetLabel(QStringLiteral("%1x%2").arg(modell->width()).arg(modell->height()).toStdString());
 }
 
-void BM_ModellPaint_332x347(benchmark::State &state)
+void BM_ModellPaint_Fenstergroesse(benchmark::State &state)
 {
-    modellPaint(state, QSize(332, 347));
+    modellPaint(state, QSize());
 }
 void BM_ModellPaint_1920x1080(benchmark::State &state)
 {
@@ -319,7 +324,7 @@ BENCHMARK(BM_KanalSchritt_Modell);
 BENCHMARK(BM_KanalSchritt_Farbregler);
 BENCHMARK(BM_HelligkeitsSchritt_FarbsehenOffen);
 BENCHMARK(BM_HelligkeitsSchritt_Modell1920x1080);
-BENCHMARK(BM_ModellPaint_332x347);
+BENCHMARK(BM_ModellPaint_Fenstergroesse);
 BENCHMARK(BM_ModellPaint_1920x1080);
 BENCHMARK(BM_VariationenAktualisieren_n3);
 BENCHMARK(BM_FreitextZufallslauf_Vorschau278);
