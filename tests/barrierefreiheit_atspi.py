@@ -2,8 +2,9 @@
 
 Run by barrierefreiheit_atspi.sh, which has started Chromela with a display,
 a session bus and an accessibility bus of its own. Reads the accessible tree
-once and checks names, descriptions and focusability; exits 1 listing every
-finding, 0 when there is none.
+once and checks names, descriptions and focusability, then presses "Kopieren"
+through the bus and listens for the note a screen reader would speak; exits 1
+listing every finding, 0 when there is none.
 """
 
 import re
@@ -11,6 +12,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PATIENCE = 20  # seconds for Chromela to appear on the bus
 
@@ -48,6 +50,48 @@ def read_tree(root):
 
     visit(root, None)
     return nodes
+
+
+def find_accessible(root, role, name):
+    if root.getRole() == role and root.name == name:
+        return root
+    for child in root:
+        if child is not None:
+            found = find_accessible(child, role, name)
+            if found is not None:
+                return found
+    return None
+
+
+def copy_announcement(app):
+    """Presses the background row's "Kopieren" as a screen reader user can, and
+    returns the notification that showed itself then (None: none did).
+    Screen readers speak a notification as it shows."""
+    button = find_accessible(app, pyatspi.ROLE_PUSH_BUTTON, "Kopieren")
+    if button is None:
+        return "no button 'Kopieren'"
+    heard = []
+
+    def on_event(event):
+        # The name as the event carries it: the note may be gone when asked.
+        if event.detail1 and event.source_role == pyatspi.ROLE_NOTIFICATION:
+            heard.append(event.source_name)
+            pyatspi.Registry.stop()
+
+    def press():
+        button.queryAction().doAction(0)
+        return False
+
+    def give_up():
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing")
+    GLib.idle_add(press)
+    GLib.timeout_add_seconds(PATIENCE, give_up)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_event, "object:state-changed:showing")
+    return heard[0] if heard else None
 
 
 def main():
@@ -129,6 +173,11 @@ def main():
     for n in mixing:
         check(n.focusable, "mixing colour shape: not focusable")
         check(n.description == base, "mixing colour shape: description %r, not %r" % (n.description, base))
+
+    # A copy says what it copied, as a notification a screen reader speaks.
+    heard = copy_announcement(app)
+    check(heard is not None and re.fullmatch(r"Kopiert: [0-9A-F]{6}", heard),
+          "copying the background: the screen reader heard %r" % heard)
 
     for finding in findings:
         print("FAIL:", finding)

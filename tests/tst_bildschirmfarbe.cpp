@@ -4,12 +4,12 @@
 
 #include <QApplication>
 #include <QDBusPendingCallWatcher>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QToolTip>
 #include <QtTest>
 
 #include <cmath>
@@ -500,8 +500,10 @@ void TestBildschirmfarbe::fensterNimmtDieFarbe()
         return;
     }
     if (!hinweis.isEmpty()) {
-        QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), hinweis);
+        const auto *notiz = form.findChild<QLabel *>(QStringLiteral("Hinweis"));
+        QVERIFY(notiz);
+        QTRY_VERIFY(notiz->isVisible());
+        QCOMPARE(notiz->text(), hinweis);
     }
     QCOMPARE(form.Grundfarbe(), Farbwert::ausKanaelen(10, 20, 30));
     QCOMPARE(form.Mischfarbe(), mischfarbeVorher);

@@ -16,7 +16,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QToolTip>
 
 #include <memory>
 
@@ -226,16 +225,23 @@ void TestFenster::kopierenMeldetWasKopiertWurde_data()
 void TestFenster::kopierenMeldetWasKopiertWurde()
 {
     QFETCH(QString, knopf);
-    QToolTip::hideText();
+    auto *notiz = control<QLabel>(m_form.get(), QStringLiteral("Hinweis"));
+    notiz->hide();
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(widget(knopf), Qt::LeftButton);
     const QString kopiert = QGuiApplication::clipboard()->text();
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{6}$")).match(kopiert).hasMatch());
-    // A press copies the mixing colour; its note waits for the release.
-    QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QStringLiteral("Kopiert: ") + kopiert);
+    QVERIFY(notiz->isVisible());
+    QCOMPARE(notiz->text(), QStringLiteral("Kopiert: ") + kopiert);
+    // Under the control it names, where a key press may have copied, and on
+    // the screen, though the window may reach beyond it.
+    const QPoint unter = widget(knopf)->mapToGlobal(QPoint(0, widget(knopf)->height()));
+    const QRect bildschirm = widget(knopf)->screen()->availableGeometry();
+    QCOMPARE(notiz->y(), unter.y());
+    QCOMPARE(notiz->x(), std::min(unter.x(), bildschirm.right() - notiz->width()));
+    QVERIFY(notiz->x() >= bildschirm.left());
     // The note passes by itself.
-    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!notiz->isVisible(), 10000);
 }
 
 void TestFenster::reiterpfeileHabenDeutscheNamen()

@@ -24,7 +24,6 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
-#include <QToolTip>
 
 #include <algorithm>
 #include <memory>
@@ -145,6 +144,7 @@ private:
         return texte;
     }
     QAction *aktion(const char *name) const { return w<QAction>(QLatin1String(name)); }
+    QLabel *notiz() const { return w<QLabel>(QStringLiteral("Hinweis")); }
     bool kannRueckgaengig() const { return aktion("Rueckgaengig")->isEnabled(); }
     bool kannWiederholen() const { return aktion("Wiederholen")->isEnabled(); }
 
@@ -810,8 +810,8 @@ void TestVerlauf::farbschemaAlsCss()
                                  .arg(familien[0], familien[1], gezeigt[0], gezeigt[1], gezeigt[2],
                                       gezeigt[3], gezeigt[4], gezeigt[5], gezeigt[6]);
     QCOMPARE(QGuiApplication::clipboard()->text(), erwartet);
-    QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QStringLiteral("Kopiert: Farbschema als CSS"));
+    QVERIFY(notiz()->isVisible());
+    QCOMPARE(notiz()->text(), QStringLiteral("Kopiert: Farbschema als CSS"));
 
     // A single colour is still copied as it always was.
     klicke(QStringLiteral("Kopieren2"));
@@ -854,15 +854,15 @@ void TestVerlauf::einfuegen()
     QFETCH(bool, angenommen);
     QFETCH(Farbwert, farbe);
     seiteEinrichten();
-    QToolTip::hideText();
+    notiz()->hide();
     const TForm1::Seitenzustand vorher = seite();
     QGuiApplication::clipboard()->setText(text);
     strg(Qt::Key_V);
 
     if (!angenommen) {
         QCOMPARE(seite(), vorher);
-        QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QStringLiteral("Keine Farbe in der Zwischenablage"));
+        QVERIFY(notiz()->isVisible());
+        QCOMPARE(notiz()->text(), QStringLiteral("Keine Farbe in der Zwischenablage"));
         QCoreApplication::processEvents();
         QVERIFY(!kannRueckgaengig());
         return;

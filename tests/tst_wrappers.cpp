@@ -4,6 +4,7 @@
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
 #include "limitingspinbox.h"
+#include "notice.h"
 #include "qtfarbe.h"
 #include "shape.h"
 #include "silentrangeslider.h"
@@ -15,6 +16,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -44,6 +46,8 @@ private slots:
     void registrySkipsDestroyedComponents();
 
     void containedPageKeepsLayoutWorkToItself();
+
+    void noticeIsANotificationUnderItsControl();
 
     void splitterResizesOnlyItsLeftColumn();
     void splitterKeepsMinimumWidths();
@@ -385,6 +389,32 @@ void TestWrappers::containedPageKeepsLayoutWorkToItself()
     tabs.resize(600, 500);
     QCoreApplication::processEvents();
     QCOMPARE(content->geometry(), page->rect());
+}
+
+void TestWrappers::noticeIsANotificationUnderItsControl()
+{
+    QWidget window;
+    auto *button = new QPushButton(QStringLiteral("Kopieren"), &window);
+    button->setGeometry(20, 30, 100, 30);
+    window.resize(300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Notice notice(&window);
+
+    notice.showUnder(button, QStringLiteral("Kopiert: 4A168C"), 50);
+    // To a screen reader a notification, named by its text. That the
+    // notification is announced as it shows needs a real accessibility bus:
+    // barrierefreiheit_atspi listens for it.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&notice);
+    QCOMPARE(accessible->role(), QAccessible::Notification);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Kopiert: 4A168C"));
+    notice.showUnder(button, QStringLiteral("Kopiert: 000000"), 50);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Kopiert: 000000"));
+
+    QVERIFY(notice.isVisible());
+    QCOMPARE(notice.pos(), button->mapToGlobal(QPoint(0, button->height())));
+    QVERIFY(notice.width() >= notice.fontMetrics().horizontalAdvance(notice.text()));
+    QTRY_VERIFY(!notice.isVisible());
 }
 
 void TestWrappers::splitterResizesOnlyItsLeftColumn()

@@ -6,6 +6,7 @@
 #include "compacttabstyle.h"
 #include "containedpage.h"
 #include "entwurf.h"
+#include "notice.h"
 #include "silentrangeslider.h"
 
 #include <QApplication>
@@ -68,6 +69,8 @@ void TForm1::baueRahmen()
     Splitter1->setToolTip(QStringLiteral("Vorschaubreite ziehen"));
     Splitter2 = komponente<ColumnSplitter>(QStringLiteral("Splitter2"), this, Panel3, Panel1);
     Splitter2->setToolTip(QStringLiteral("Farbenbreite ziehen"));
+    m_hinweis = new Notice(this);
+    m_hinweis->setObjectName(QStringLiteral("Hinweis"));
 
     auto *spalten = new QHBoxLayout(this);
     spalten->setContentsMargins(Entwurf::FensterRand, Entwurf::FensterRand, Entwurf::FensterRand,

@@ -18,6 +18,7 @@ class ContainedPage;
 class FarbsehenFenster;
 class FontColourDialog;
 class LimitingSpinBox;
+class Notice;
 class PaintBox;
 class QAbstractButton;
 class QAction;
@@ -169,6 +170,7 @@ private:
     std::uint8_t MischSperre = 0;
     Shape::ChangeHandler AlterMischfarbeHandler;
     std::mt19937 m_zufall;
+    Notice *m_hinweis = nullptr; // what hinweisZeigen shows
 
     // ---- Preview and elements (tform1_vorschau.cpp)
     void baueVorschau();

@@ -12,17 +12,13 @@
 #include "containedpage.h"
 #include "entwurf.h"
 #include "helligkeit.h"
+#include "notice.h"
 #include "paintbox.h"
 #include "qtfarbe.h"
 #include "silentrangeslider.h"
 
 #include <QBoxLayout>
-#include <QApplication>
 #include <QGroupBox>
-#include <QPointer>
-#include <QToolTip>
-
-#include <functional>
 
 namespace {
 QString kanalTitel(const QString &wort, int position)
@@ -190,35 +186,6 @@ void TForm1::Shape_MischfarbeMouseDown()
     kopiertMelden(farbText(Mischfarbe()), Shape_Mischfarbe);
 }
 
-namespace {
-// Runs a step once the mouse button that is down now has been released, after
-// the release has been handled: Qt hides a tool tip on every press and release.
-class NachDemLoslassen : public QObject
-{
-public:
-    explicit NachDemLoslassen(std::function<void()> schritt) : m_schritt(std::move(schritt))
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            QGuiApplication::mouseButtons() == Qt::NoButton) {
-            qApp->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                qApp, [schritt = m_schritt] { schritt(); }, Qt::QueuedConnection);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_schritt;
-};
-} // namespace
-
 void TForm1::kopiertMelden(const QString &was, QWidget *quelle)
 {
     hinweisZeigen(QStringLiteral("Kopiert: %1").arg(was), quelle);
@@ -226,20 +193,8 @@ void TForm1::kopiertMelden(const QString &was, QWidget *quelle)
 
 void TForm1::hinweisZeigen(const QString &text, QWidget *quelle)
 {
-    // At the control, not the pointer: a key may have copied. The tip is a
-    // tool tip window, which screen readers read out as it appears.
-    QPointer<QWidget> ziel(quelle);
-    const auto zeigen = [ziel, text] {
-        // Qt makes the tip a child of the widget it is given: given none, the
-        // note adds nothing to the window.
-        if (ziel)
-            QToolTip::showText(ziel->mapToGlobal(QPoint(0, ziel->height())), text, nullptr,
-                               QRect(), 2000);
-    };
-    if (QGuiApplication::mouseButtons() == Qt::NoButton)
-        zeigen();
-    else
-        new NachDemLoslassen(zeigen);
+    // At the control, not the pointer: a key may have copied.
+    m_hinweis->showUnder(quelle, text);
 }
 
 void TForm1::MischfarbeAendern(QObject *sender)
