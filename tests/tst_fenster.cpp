@@ -40,6 +40,7 @@ private slots:
     void kopierenMeldetWasKopiertWurde_data();
     void kopierenMeldetWasKopiertWurde();
     void reiterpfeileHabenDeutscheNamen();
+    void farbsehenZeichnetInGeraetepunkten();
 
 private:
     QWidget *widget(const QString &name) const { return control(m_form.get(), name); }
@@ -256,5 +257,33 @@ void TestFenster::reiterpfeileHabenDeutscheNamen()
                                  QStringLiteral("Nach rechts scrollen")}));
 }
 
+// "Farbsehen" draws its pictures in device pixels. Made at scale 1 and enlarged,
+// a picture would show at scale 2 every pixel as a block of 2 x 2, text edges
+// included.
+void TestFenster::farbsehenZeichnetInGeraetepunkten()
+{
+    const int faktor = qRound(m_form->devicePixelRatioF());
+    if (faktor < 2)
+        QSKIP("at scale 1 every picture is sharp; tst_fenster_faktor2 checks scale 2");
+    QTest::keyClick(m_form.get(), Qt::Key_L, Qt::ControlModifier);
+    QWidget *farbsehen = widget(QStringLiteral("Farbsehen"));
+    QVERIFY(QTest::qWaitForWindowExposed(farbsehen));
+    const QImage bild = control(farbsehen, QStringLiteral("Sehen_Normal"))->grab().toImage();
+    int feiner = 0;
+    for (int y = 0; y + faktor <= bild.height(); y += faktor) {
+        for (int x = 0; x + faktor <= bild.width(); x += faktor) {
+            const QRgb ecke = bild.pixel(x, y);
+            bool gleich = true;
+            for (int dy = 0; dy < faktor && gleich; ++dy) {
+                for (int dx = 0; dx < faktor && gleich; ++dx)
+                    gleich = bild.pixel(x + dx, y + dy) == ecke;
+            }
+            feiner += gleich ? 0 : 1;
+        }
+    }
+    QVERIFY2(feiner > 0, "the picture is made of blocks of one colour each");
+}
+
 QTEST_MAIN(TestFenster)
 #include "tst_fenster.moc"
+
