@@ -65,12 +65,10 @@ long vmHwmKiB()
     return 0;
 }
 
-// One step of a dragged slider, through the whole colour chain and every
-// repaint it causes.
-void reglerSchritt(benchmark::State &state, const char *regler, const char *seite)
+// Steps of a slider dragged to and fro over its whole range, each through the
+// whole colour chain and every repaint it causes.
+void schritteMessen(benchmark::State &state, Fenster &f, const char *regler)
 {
-    Fenster f;
-    f.zeigeSeite(seite);
     QSlider *slider = f.control<QSlider>(regler);
     f.form->ReglerSetzen(Farbwert::ausKanaelen(120, 90, 60));
     f.flush();
@@ -83,6 +81,13 @@ void reglerSchritt(benchmark::State &state, const char *regler, const char *seit
         slider->setValue(position);
         f.flush();
     }
+}
+
+void reglerSchritt(benchmark::State &state, const char *regler, const char *seite)
+{
+    Fenster f;
+    f.zeigeSeite(seite);
+    schritteMessen(state, f, regler);
 }
 
 void BM_HelligkeitsSchritt_Modell(benchmark::State &state)
@@ -112,18 +117,7 @@ void BM_HelligkeitsSchritt_FarbsehenOffen(benchmark::State &state)
         state.SkipWithError("\"Farbsehen\" was not shown");
         return;
     }
-    QSlider *slider = f.control<QSlider>("Regler_Abdunkeln_Aufhellen");
-    f.form->ReglerSetzen(Farbwert::ausKanaelen(120, 90, 60));
-    f.flush();
-    int position = 0;
-    int richtung = 1;
-    for (auto _ : state) {
-        if (position + richtung > slider->maximum() || position + richtung < slider->minimum())
-            richtung = -richtung;
-        position += richtung;
-        slider->setValue(position);
-        f.flush();
-    }
+    schritteMessen(state, f, "Regler_Abdunkeln_Aufhellen");
 }
 
 // The same step with the cube view's paint box at full-HD size.
