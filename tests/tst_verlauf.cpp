@@ -26,7 +26,6 @@
 #include <QTabWidget>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 // One user action of each kind that changes the page.
@@ -101,9 +100,9 @@ class TestVerlauf : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { anwendungEinrichten(); }
+    void init() { QVERIFY(m_form.zeigen(Fenster::Bis::Aktiv)); }
+    void cleanup() { m_form.schliessen(); }
 
     void amAnfangNichtsZuTun();
     void jedeHandlungIstEinSchritt_data();
@@ -148,10 +147,6 @@ private:
     bool kannRueckgaengig() const { return aktion("Rueckgaengig")->isEnabled(); }
     bool kannWiederholen() const { return aktion("Wiederholen")->isEnabled(); }
 
-    void zeigeSeite(const char *name) const
-    {
-        w<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentWidget(w(QLatin1String(name)));
-    }
     void klicke(const QString &name) const { QTest::mouseClick(w(name), Qt::LeftButton); }
     // Keys to the window itself: no text field sees them first.
     void strg(Qt::Key taste, Qt::KeyboardModifiers mehr = {}) const
@@ -164,28 +159,8 @@ private:
     void handeln(Handlung handlung) const;
     QMenu *kontextmenueOeffnen(QWidget *ziel, QPoint stelle) const;
 
-    std::unique_ptr<TForm1> m_form;
+    Fenster m_form;
 };
-
-void TestVerlauf::initTestCase()
-{
-    anwendungEinrichten();
-}
-
-void TestVerlauf::init()
-{
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    // Window shortcuts act only in the active window.
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-}
-
-void TestVerlauf::cleanup()
-{
-    if (QWidget *offen = QApplication::activePopupWidget())
-        offen->close();
-    m_form.reset();
-}
 
 // Between steps the event loop runs, as it does between a person's keys and
 // mouse moves: the changes it records midway must join the same step.
@@ -236,7 +211,7 @@ void TestVerlauf::seiteEinrichten() const
     }
     for (int zeile = 1; zeile <= 6; ++zeile)
         w<QSpinBox>(QStringLiteral("Groesse%1").arg(zeile))->setValue(8 + zeile);
-    zeigeSeite("TabSheet1");
+    m_form.zeigeSeite("TabSheet1");
     m_form->verlaufNeuBeginnen();
 }
 
@@ -245,22 +220,22 @@ void TestVerlauf::handeln(Handlung handlung) const
     switch (handlung) {
     case Handlung::KanalZiehen:
     case Handlung::KanalZiehenOhneAuswahl:
-        zeigeSeite("TabSheet1");
+        m_form.zeigeSeite("TabSheet1");
         ziehe(w<QSlider>(QStringLiteral("Regler_Rot")), {200, 170, 120, 90, 140});
         break;
     case Handlung::HelligkeitTasten:
         tasten(w(QStringLiteral("Regler_Abdunkeln_Aufhellen")), Qt::Key_Left, 3);
         break;
     case Handlung::MischfarbeAlsGrundfarbe:
-        zeigeSeite("TabSheet3");
+        m_form.zeigeSeite("TabSheet3");
         klicke(QStringLiteral("RGBA_to_RGB"));
         break;
     case Handlung::Palette:
-        zeigeSeite("TabSheet2");
+        m_form.zeigeSeite("TabSheet2");
         klicke(QStringLiteral("Shape7"));
         break;
     case Handlung::HexEingabe: {
-        zeigeSeite("TabSheet3");
+        m_form.zeigeSeite("TabSheet3");
         auto *feld = w<QLineEdit>(QStringLiteral("RGB_Eingabe"));
         QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
         for (const char ziffer : {'2', '4', '6', '8', 'a', 'c'}) {
@@ -270,7 +245,7 @@ void TestVerlauf::handeln(Handlung handlung) const
         break;
     }
     case Handlung::Farbdialog:
-        zeigeSeite("TabSheet3");
+        m_form.zeigeSeite("TabSheet3");
         w<ColorButton>(QStringLiteral("ColorButton1"))->setDialogRunner([](QColorDialog &dialog) {
             dialog.setCurrentColor(alsQColor(Farbwert::ausKanaelen(0x34, 0x56, 0x78)));
             dialog.accept();
@@ -279,11 +254,11 @@ void TestVerlauf::handeln(Handlung handlung) const
         klicke(QStringLiteral("ColorButton1"));
         break;
     case Handlung::Zufallsfarbe:
-        zeigeSeite("TabSheet3");
+        m_form.zeigeSeite("TabSheet3");
         klicke(QStringLiteral("Zufallsfarbe"));
         break;
     case Handlung::Variationsfeld:
-        zeigeSeite("TabSheet4");
+        m_form.zeigeSeite("TabSheet4");
         QTest::mouseClick(w(QStringLiteral("Variationen"))->findChildren<Shape *>().first(),
                           Qt::LeftButton);
         break;
@@ -329,7 +304,7 @@ void TestVerlauf::handeln(Handlung handlung) const
         }
         break;
     case Handlung::Variationenzahl:
-        zeigeSeite("TabSheet4");
+        m_form.zeigeSeite("TabSheet4");
         tasten(w(QStringLiteral("Variationenzahl")), Qt::Key_Up, 2);
         break;
     case Handlung::Einfuegen:
