@@ -1,5 +1,6 @@
 #include "bildschirmfarbe_hilfen.h"
 #include "bildschirmfarbwahl.h"
+#include "testhilfen.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -65,7 +66,6 @@ private:
     std::unique_ptr<FalschesPortal> m_portal;
 };
 
-Q_DECLARE_METATYPE(Farbwert)
 Q_DECLARE_METATYPE(ScreenshotAdapter::Verhalten)
 
 enum class Portal
