@@ -1,5 +1,6 @@
 #include "anwendung.h"
 #include "fensterhilfen.h"
+#include "notice.h"
 #include "qtfarbe.h"
 #include "shape.h"
 #include "tform1.h"
@@ -37,6 +38,7 @@ private slots:
     void vorschaufelderZeigenIhrenAnfang();
     void kopierenMeldetWasKopiertWurde_data();
     void kopierenMeldetWasKopiertWurde();
+    void hinweisVergehtVonSelbst();
     void reiterpfeileHabenDeutscheNamen();
     void farbsehenZeichnetInGeraetepunkten();
 
@@ -217,8 +219,18 @@ void TestFenster::kopierenMeldetWasKopiertWurde()
     QCOMPARE(notiz->y(), unter.y());
     QCOMPARE(notiz->x(), std::min(unter.x(), bildschirm.right() - notiz->width()));
     QVERIFY(notiz->x() >= bildschirm.left());
-    // The note passes by itself.
-    QTRY_VERIFY_WITH_TIMEOUT(!notiz->isVisible(), 10000);
+}
+
+// The note passes by itself, within the time a tool tip would; here after a
+// short time, so that the test need not wait out the real one.
+void TestFenster::hinweisVergehtVonSelbst()
+{
+    auto *notiz = control<Notice>(m_form.get(), QStringLiteral("Hinweis"));
+    QVERIFY(notiz->duration() > 0 && notiz->duration() <= 10000);
+    notiz->setDuration(50);
+    QTest::mouseClick(widget(QStringLiteral("Kopieren3")), Qt::LeftButton);
+    QVERIFY(notiz->isVisible());
+    QTRY_VERIFY(!notiz->isVisible());
 }
 
 void TestFenster::reiterpfeileHabenDeutscheNamen()
