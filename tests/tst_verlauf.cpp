@@ -1,5 +1,6 @@
 #include "anwendung.h"
 #include "colorbutton.h"
+#include "cssschema.h"
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
 #include "helligkeit.h"
@@ -644,7 +645,8 @@ void TestVerlauf::keinKontextmenueAufBedienelementen()
     QCOMPARE(kontextmenueOeffnen(ziel, ziel->rect().center()), nullptr);
 }
 
-// The page set up from a table through its controls; the whole text compared.
+// The page set up from a table through its controls; the clipboard holds its
+// whole scheme.
 void TestVerlauf::farbschemaAlsCss()
 {
     struct Zeile
@@ -707,90 +709,31 @@ void TestVerlauf::farbschemaAlsCss()
 
     QGuiApplication::clipboard()->clear();
     strg(Qt::Key_C, Qt::ShiftModifier);
-    const auto hex = [](Farbwert farbe) { return QStringLiteral("#") + farbText(farbe).toLower(); };
-    QString gezeigt[7];
-    for (int zeile = 0; zeile <= 6; ++zeile) {
-        const Zeile &z = tabelle[zeile];
-        gezeigt[zeile] =
-            z.grundfarbe == Farben::Standard
-                ? hex(ausQColor(
-                      QApplication::palette(w(QStringLiteral("Menue6"))).color(QPalette::Text)))
-                : hex(FarbeAnpassen(z.anpassung, z.grundfarbe.rot(), z.grundfarbe.gruen(),
-                                    z.grundfarbe.blau()));
+    // The page as the user sees it, written as the colour core writes a
+    // scheme (tst_cssschema holds the text itself).
+    const auto gezeigt = [this](const Zeile &z) {
+        return z.grundfarbe == Farben::Standard
+                   ? ausQColor(
+                         QApplication::palette(w(QStringLiteral("Menue6"))).color(QPalette::Text))
+                   : FarbeAnpassen(z.anpassung, z.grundfarbe.rot(), z.grundfarbe.gruen(),
+                                   z.grundfarbe.blau());
+    };
+    Farbschema schema;
+    schema.hintergrund = gezeigt(tabelle[0]);
+    for (std::size_t i = 0; i < 6; ++i) {
+        const Zeile &z = tabelle[i + 1];
+        schema.textfarben[i] = gezeigt(z);
+        schema.schriften[i] = {familien[z.familie].toStdString(), double(z.groesse),
+                               z.fett ? 700 : 400, false};
     }
-    const QString erwartet = QStringLiteral(R"css(/* Farbschema aus Chromela */
-:root {
-  --hintergrund: %3; /* Hintergrund */
-  --ueberschrift: %4; /* Überschrift */
-  --menuepunkt-1: %5; /* Menüpunkt 1 */
-  --menuepunkt-2: %6; /* Menüpunkt 2 */
-  --menuepunkt-3: %7; /* Menüpunkt 3 */
-  --menuepunkt-4: %8; /* Menüpunkt 4 */
-  --freitext: %9; /* Freitext */
-}
-
-/* Hintergrund */
-.hintergrund {
-  background-color: var(--hintergrund);
-}
-
-/* Überschrift */
-.ueberschrift {
-  color: var(--ueberschrift);
-  font-family: "%2";
-  font-size: 18pt;
-  font-weight: bold;
-}
-
-/* Menüpunkt 1 */
-.menuepunkt-1 {
-  color: var(--menuepunkt-1);
-  font-family: "%1";
-  font-size: 11pt;
-  font-weight: normal;
-}
-
-/* Menüpunkt 2 */
-.menuepunkt-2 {
-  color: var(--menuepunkt-2);
-  font-family: "%1";
-  font-size: 11pt;
-  font-weight: normal;
-}
-
-/* Menüpunkt 3 */
-.menuepunkt-3 {
-  color: var(--menuepunkt-3);
-  font-family: "%2";
-  font-size: 9pt;
-  font-weight: bold;
-}
-
-/* Menüpunkt 4 */
-.menuepunkt-4 {
-  color: var(--menuepunkt-4);
-  font-family: "%1";
-  font-size: 14pt;
-  font-weight: normal;
-}
-
-/* Freitext */
-.freitext {
-  color: var(--freitext);
-  font-family: "%2";
-  font-size: 12pt;
-  font-weight: normal;
-}
-)css")
-                                 .arg(familien[0], familien[1], gezeigt[0], gezeigt[1], gezeigt[2],
-                                      gezeigt[3], gezeigt[4], gezeigt[5], gezeigt[6]);
-    QCOMPARE(QGuiApplication::clipboard()->text(), erwartet);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromStdString(cssAusFarbschema(schema)));
     QVERIFY(notiz()->isVisible());
     QCOMPARE(notiz()->text(), QStringLiteral("Kopiert: Farbschema als CSS"));
 
     // A single colour is still copied as it always was.
     klicke(QStringLiteral("Kopieren2"));
-    QCOMPARE(QGuiApplication::clipboard()->text(), gezeigt[2].mid(1).toUpper());
+    QCOMPARE(QGuiApplication::clipboard()->text(), farbText(gezeigt(tabelle[2])));
 }
 
 void TestVerlauf::einfuegen_data()
