@@ -162,8 +162,7 @@ void TestKontrast::anzeigeSitztImFreienStreifen()
     PaintZaehler gemalt;
     anzeige(2)->installEventFilter(&gemalt);
     waehle(QStringLiteral("Zeile2"));
-    QCoreApplication::processEvents();
-    QVERIFY(gemalt.anzahl > 0);
+    QTRY_VERIFY(gemalt.anzahl > 0);
     const auto zeilenfarbe = [this](int zeile) {
         return widget(QStringLiteral("Einstellungen%1").arg(zeile))
             ->grab()

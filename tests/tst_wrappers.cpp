@@ -387,8 +387,7 @@ void TestWrappers::containedPageKeepsLayoutWorkToItself()
     QVERIFY(tabs.minimumSizeHint().height() >= 400);
 
     tabs.resize(600, 500);
-    QCoreApplication::processEvents();
-    QCOMPARE(content->geometry(), page->rect());
+    QTRY_COMPARE(content->geometry(), page->rect());
 }
 
 void TestWrappers::noticeIsANotificationUnderItsControl()
