@@ -2,6 +2,7 @@
 
 #include "componentregistry.h"
 #include "farbwert.h"
+#include "seitenverlauf.h"
 #include "shape.h"
 
 #include <QWidget>
@@ -31,7 +32,6 @@ class QMenu;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
-class QUndoStack;
 class SilentRangeSlider;
 
 // The main window. Every control of the program belongs to it; the colour
@@ -152,6 +152,9 @@ private:
     void KanalAnzeigen(int position, Shape *streifen, QGroupBox *gruppe, const QString &wort,
                        Farbwert farbe);
     int ziehe(int anzahl);
+    // The mixing colour to its caption and shape, to the selected element
+    // if `einfaerben`, to the variation rows and the cube view.
+    void mischfarbeWeitergeben(QObject *sender, bool einfaerben);
 
     QGroupBox *GB_Mischfarbe = nullptr;
     Shape *Shape_Mischfarbe = nullptr;
@@ -260,77 +263,32 @@ private:
 
     // ---- Undo, redo and the clipboard (tform1_verlauf.cpp)
 public:
-    // Everything on the page the user changes and undo sets back. Captions,
-    // strips, variation rows and the cube view follow from it.
-    struct Seitenzustand
-    {
-        struct Elementzustand
-        {
-            Farbwert gezeigt;    // the background's fill, a text field's Schriftfarbe
-            Farbwert grundfarbe; // in the tag of the preview control
-            int anpassung = 0;   // in the tag of "Farbe übernehmen >>"
-            // Text fields only.
-            Farbwert unterlage; // the field's background, the preview's colour
-            QFont schrift;
-            int groesse = 0;
-            bool fett = false;
-            friend bool operator==(const Elementzustand &a, const Elementzustand &b);
-        };
-        // Row 0 the background, 1 to 6 the text fields.
-        std::array<Elementzustand, 7> elemente;
-        int auswahl = -1; // the selected row, -1 for none
-        Farbwert grundfarbe;
-        int anpassung = 0;
-        int anpassungVon = 0;
-        int anpassungBis = 0;
-        Farbwert mischfarbe;
-        int variationen = 0;
-        friend bool operator==(const Seitenzustand &a, const Seitenzustand &b);
-        friend bool operator!=(const Seitenzustand &a, const Seitenzustand &b) { return !(a == b); }
-    };
+    using Seitenzustand = ::Seitenzustand;
     Seitenzustand seitenzustand() const;
 
     void rueckgaengig();
     void wiederholen();
     void farbschemaKopieren();
     void farbeEinfuegen();
-    static constexpr int VerlaufGrenze = 1000;
+    static constexpr int VerlaufGrenze = Seitenverlauf::Grenze;
     // Forgets every step, keeps the page as it is and from now on keeps at
     // most `grenze` steps, 0 for no limit: for tests and benchmarks.
     void verlaufNeuBeginnen(int grenze = VerlaufGrenze);
 
 private:
-    class Schritt;
-    // The control a change is put down to, and the mouse gesture or run of
-    // keys or wheel steps on it: changes of one gesture are one step.
-    struct Eingabe
-    {
-        const QObject *control = nullptr;
-        quint64 geste = 0;
-        int art = 0;         // the QEvent::Type that began the gesture
-        bool laeuft = false; // changes from now on belong to it
-    };
     void verlaufEinrichten();
-    void eingabeBeginnt(QWidget *ziel, QEvent *ereignis);
-    void pruefungAnmelden();
-    void aufzeichnen();
-    void neueGeste();
+    // Sliders first, then the rows, then the views that follow from them.
     void seiteHerstellen(const Seitenzustand &zustand);
-    void elementHerstellen(std::size_t zeile, const Seitenzustand &zustand);
+    void elementHerstellen(std::size_t zeile, const Seitenzustand::Elementzustand &zustand,
+                           bool gewaehlt);
     void elementmenueZeigen(QWidget *panel, const QPoint &stelle);
     // Where a note of this part shows: at the focused control, as a key may have acted.
     QWidget *meldeort();
     QString farbschemaAlsCss() const;
 
-    Seitenzustand m_aufgezeichnet; // the page as the newest step left it
-    Eingabe m_eingabe;
-    bool m_pruefungAngemeldet = false;
-    QAction *m_rueckgaengig = nullptr;
-    QAction *m_wiederholen = nullptr;
     QAction *m_schemaKopieren = nullptr;
     QAction *m_farbeEinfuegen = nullptr;
     QMenu *m_elementmenue = nullptr;
-    QUndoStack *m_verlauf = nullptr; // a child of the input filter
     // A member, so it is gone before the widgets it watches are destroyed.
-    std::unique_ptr<QObject> m_eingabefilter;
+    std::unique_ptr<Seitenverlauf> m_verlauf;
 };

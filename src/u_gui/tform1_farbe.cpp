@@ -201,9 +201,15 @@ void TForm1::MischfarbeAendern(QObject *sender)
 {
     if (MischSperre != 0)
         return;
+    mischfarbeWeitergeben(sender, true);
+}
+
+void TForm1::mischfarbeWeitergeben(QObject *sender, bool einfaerben)
+{
     GB_Mischfarbe->setTitle(QStringLiteral(" Mischfarbe %1 ").arg(farbText(Mischfarbe())));
     AlterMischfarbeHandler(sender);
-    ElementEinfaerben();
+    if (einfaerben)
+        ElementEinfaerben();
     VariationenAktualisieren(nullptr);
     // Painted before this returns when the page is shown; nothing while hidden.
     Modell->repaint();
