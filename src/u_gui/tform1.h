@@ -118,6 +118,10 @@ signals:
     // Emitted as the last step each time the mixing colour has been handed on
     // in full: to the preview element, the variations and the cube view.
     void mischfarbeVerarbeitet();
+    // Emitted once each time an action has changed how the text rows look: a
+    // text colour, the background or a font. The readouts and "Farbsehen"
+    // follow it.
+    void zeilenGeaendert();
 
 private:
     // Creates a control, gives it its name and registers it in creation order.
@@ -247,17 +251,13 @@ private:
     PaintBox *Modell = nullptr;
 
     // ---- Contrast readouts and colour vision (tform1_kontrast.cpp)
-    void baueKontrastanzeige(QFrame *panel, AnchorLayout *reihe, int zeile);
+    void baueKontrastanzeige(const Element &e, AnchorLayout *reihe, int zeile, QRect ort);
     void baueFarbsehen();
-    // Brings the six readouts, and "Farbsehen" while it shows, up to date;
-    // run wherever a text colour, the background or a font changes.
-    void KontrastAnzeigen();
     void farbsehenAktualisieren();
     void farbsehenOeffnen();
 
-    // Indexed like m_elemente; the background row has none.
-    std::array<QLabel *, 7> m_kontrastanzeigen{};
-    FarbsehenFenster *Farbsehen = nullptr;
+    FarbsehenFenster *m_farbsehen = nullptr;
+    QAction *m_farbsehenOeffnen = nullptr;
 
     ComponentRegistry m_komponenten;
 
