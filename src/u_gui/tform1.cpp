@@ -43,6 +43,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     barrierefreiheitEinrichten(this);
     FormCreate(this);
     verlaufEinrichten();
+    zwischenablageEinrichten();
     ersteGroesseSetzen();
 }
 
@@ -109,7 +110,8 @@ void TForm1::baueRahmen()
         QString hinweis;
     };
     const Seite seiten[] = {
-        {TabSheet1, QStringLiteral("Farbregler"), QStringLiteral("Regler zum Einstellen einer Farbe")},
+        {TabSheet1, QStringLiteral("Farbregler"),
+         QStringLiteral("Regler zum Einstellen einer Farbe")},
         {TabSheet2, QStringLiteral("Farben"), QStringLiteral("Farbpalette zum Auswählen")},
         {TabSheet3, QStringLiteral("Eingabe"), QStringLiteral("verschiedene Eingabemöglichkeiten")},
         {TabSheet4, QStringLiteral("Variationen"), QStringLiteral("Variationen der Grundfarbe")},

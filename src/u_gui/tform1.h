@@ -38,14 +38,16 @@ class SilentRangeSlider;
 // state lives in the controls themselves (slider positions, shape fills and
 // integer tags), and every behaviour is one of its handlers. The class is
 // implemented across one file per subsystem:
-//   tform1.cpp              frame and start-up
-//   tform1_farbe.cpp        base colour, brightness and the mixing colour
-//   tform1_vorschau.cpp     preview, element selection, fonts and copying
-//   tform1_eingabe.cpp      palette and input pages
-//   tform1_variationen.cpp  variations page
-//   tform1_modell.cpp       colour cube view
-//   tform1_kontrast.cpp     contrast readouts and the window "Farbsehen"
-//   tform1_verlauf.cpp      undo, redo and the clipboard
+//   tform1.cpp                 frame and start-up
+//   tform1_farbe.cpp           base colour, brightness and the mixing colour
+//   tform1_vorschau.cpp        preview, element selection, fonts and copying
+//   tform1_eingabe.cpp         palette and input pages
+//   tform1_variationen.cpp     variations page
+//   tform1_modell.cpp          colour cube view
+//   tform1_kontrast.cpp        contrast readouts and the window "Farbsehen"
+//   tform1_verlauf.cpp         the page as undo reads and restores it
+//   tform1_zwischenablage.cpp  the scheme as CSS, a pasted colour, notes, the rows' menu
+// Undo itself is Seitenverlauf, a readout Kontrastanzeige.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -77,10 +79,6 @@ public:
     void ReglerSetzen(Farbwert farbe);
     void FarbeMitAnpassungSetzen(Farbwert grundfarbe, int anpassung);
     void ZufallsfarbeClick();
-    // A short note at a control that passes by itself, e.g. after a copy
-    // "Kopiert: 4A168C".
-    void hinweisZeigen(const QString &text, QWidget *quelle);
-    void kopiertMelden(const QString &was, QWidget *quelle);
 
     // ---- Preview, element selection, fonts and copying (tform1_vorschau.cpp)
     void ElementEinfaerben();
@@ -261,15 +259,13 @@ private:
 
     ComponentRegistry m_komponenten;
 
-    // ---- Undo, redo and the clipboard (tform1_verlauf.cpp)
+    // ---- Undo and redo (tform1_verlauf.cpp)
 public:
     using Seitenzustand = ::Seitenzustand;
     Seitenzustand seitenzustand() const;
 
     void rueckgaengig();
     void wiederholen();
-    void farbschemaKopieren();
-    void farbeEinfuegen();
     static constexpr int VerlaufGrenze = Seitenverlauf::Grenze;
     // Forgets every step, keeps the page as it is and from now on keeps at
     // most `grenze` steps, 0 for no limit: for tests and benchmarks.
@@ -281,6 +277,21 @@ private:
     void seiteHerstellen(const Seitenzustand &zustand);
     void elementHerstellen(std::size_t zeile, const Seitenzustand::Elementzustand &zustand,
                            bool gewaehlt);
+
+    // A member, so it is gone before the widgets it watches are destroyed.
+    std::unique_ptr<Seitenverlauf> m_verlauf;
+
+    // ---- The clipboard (tform1_zwischenablage.cpp)
+public:
+    void farbschemaKopieren();
+    void farbeEinfuegen();
+    // A short note at a control that passes by itself, e.g. after a copy
+    // "Kopiert: 4A168C".
+    void hinweisZeigen(const QString &text, QWidget *quelle);
+    void kopiertMelden(const QString &was, QWidget *quelle);
+
+private:
+    void zwischenablageEinrichten();
     void elementmenueZeigen(QWidget *panel, const QPoint &stelle);
     // Where a note of this part shows: at the focused control, as a key may have acted.
     QWidget *meldeort();
@@ -289,6 +300,4 @@ private:
     QAction *m_schemaKopieren = nullptr;
     QAction *m_farbeEinfuegen = nullptr;
     QMenu *m_elementmenue = nullptr;
-    // A member, so it is gone before the widgets it watches are destroyed.
-    std::unique_ptr<Seitenverlauf> m_verlauf;
 };

@@ -12,7 +12,6 @@
 #include "containedpage.h"
 #include "entwurf.h"
 #include "helligkeit.h"
-#include "notice.h"
 #include "paintbox.h"
 #include "qtfarbe.h"
 #include "silentrangeslider.h"
@@ -184,17 +183,6 @@ void TForm1::Shape_MischfarbeMouseDown()
 {
     FarbeKopieren(Mischfarbe());
     kopiertMelden(farbText(Mischfarbe()), Shape_Mischfarbe);
-}
-
-void TForm1::kopiertMelden(const QString &was, QWidget *quelle)
-{
-    hinweisZeigen(QStringLiteral("Kopiert: %1").arg(was), quelle);
-}
-
-void TForm1::hinweisZeigen(const QString &text, QWidget *quelle)
-{
-    // At the control, not the pointer: a key may have copied.
-    m_hinweis->showUnder(quelle, text);
 }
 
 void TForm1::MischfarbeAendern(QObject *sender)

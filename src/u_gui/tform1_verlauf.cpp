@@ -1,9 +1,6 @@
-// TForm1: the page as undo reads and restores it, the scheme as CSS and a colour
-// from the clipboard.
+// TForm1: the page as undo reads and restores it.
 #include "tform1.h"
 
-#include "cssfarbe.h"
-#include "cssschema.h"
 #include "elementanzeige.h"
 #include "limitingspinbox.h"
 #include "qtfarbe.h"
@@ -12,18 +9,9 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QClipboard>
-#include <QFontInfo>
-#include <QFrame>
-#include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
-
-#include <optional>
-#include <string_view>
 
 void TForm1::verlaufEinrichten()
 {
@@ -35,30 +23,8 @@ void TForm1::verlaufEinrichten()
     // A colour may also arrive without input to this window, e.g. picked on the screen.
     connect(this, &TForm1::mischfarbeVerarbeitet, m_verlauf.get(), &Seitenverlauf::pruefen);
 
-    m_schemaKopieren = new QAction(QStringLiteral("Farbschema als CSS kopieren"), this);
-    m_schemaKopieren->setObjectName(QStringLiteral("FarbschemaKopieren"));
-    m_schemaKopieren->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    connect(m_schemaKopieren, &QAction::triggered, this, &TForm1::farbschemaKopieren);
-    m_farbeEinfuegen = new QAction(QStringLiteral("Farbe aus Zwischenablage einfügen"), this);
-    m_farbeEinfuegen->setObjectName(QStringLiteral("FarbeEinfuegen"));
-    m_farbeEinfuegen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    connect(m_farbeEinfuegen, &QAction::triggered, this, &TForm1::farbeEinfuegen);
-
-    m_elementmenue = new QMenu(this);
-    for (QAction *aktion : {m_verlauf->rueckgaengigAktion(), m_verlauf->wiederholenAktion(),
-                            m_schemaKopieren, m_farbeEinfuegen}) {
+    for (QAction *aktion : {m_verlauf->rueckgaengigAktion(), m_verlauf->wiederholenAktion()})
         m_komponenten.add(aktion);
-        // A window shortcut: a focused text field keeps its own Ctrl+Z and Ctrl+V.
-        aktion->setShortcutVisibleInContextMenu(true);
-        addAction(aktion);
-        m_elementmenue->addAction(aktion);
-    }
-    for (const Element &e : m_elemente) {
-        QFrame *panel = e.panel;
-        panel->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(panel, &QWidget::customContextMenuRequested, this,
-                [this, panel](const QPoint &stelle) { elementmenueZeigen(panel, stelle); });
-    }
 }
 
 TForm1::Seitenzustand TForm1::seitenzustand() const
@@ -145,66 +111,4 @@ void TForm1::wiederholen()
 void TForm1::verlaufNeuBeginnen(int grenze)
 {
     m_verlauf->neuBeginnen(grenze);
-}
-
-QString TForm1::farbschemaAlsCss() const
-{
-    Farbschema schema;
-    schema.hintergrund = Hintergrundflaeche->fillColour();
-    std::size_t i = 0;
-    for (const Element &e : textElemente()) {
-        // What the field draws: a field never coloured shows the default colour.
-        schema.textfarben[i] = ausQColor(e.vorschau->palette().color(QPalette::Text));
-        const QFont schrift = e.vorschau->font();
-        // The family really drawn, not an alias such as "Sans Serif".
-        const QFontInfo gezeichnet(schrift);
-        schema.schriften[i] = {gezeichnet.family().toStdString(),
-                               schrift.pointSizeF() > 0 ? schrift.pointSizeF()
-                                                        : gezeichnet.pointSizeF(),
-                               schrift.weight(), schrift.italic()};
-        ++i;
-    }
-    return QString::fromStdString(cssAusFarbschema(schema));
-}
-
-void TForm1::farbschemaKopieren()
-{
-    QGuiApplication::clipboard()->setText(farbschemaAlsCss());
-    kopiertMelden(QStringLiteral("Farbschema als CSS"), meldeort());
-}
-
-void TForm1::farbeEinfuegen()
-{
-    m_verlauf->abschliessen();
-    const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
-    if (const std::optional<Farbwert> farbe =
-            farbeAusCss(std::string_view(text.constData(), std::size_t(text.size()))))
-        ReglerSetzen(*farbe);
-    else
-        hinweisZeigen(QStringLiteral("Keine Farbe in der Zwischenablage"), meldeort());
-}
-
-QWidget *TForm1::meldeort()
-{
-    QWidget *ort = focusWidget();
-    // Else the element column, whose colours these notes are about.
-    return ort != nullptr && ort->isVisible() ? ort : Panel3;
-}
-
-void TForm1::elementmenueZeigen(QWidget *panel, const QPoint &stelle)
-{
-    // Buttons, boxes and fields keep their own right click.
-    QWidget *darunter = panel->childAt(stelle);
-    if (darunter != nullptr && qobject_cast<QLabel *>(darunter) == nullptr)
-        return;
-    m_verlauf->aufzeichnen();
-    // Offered here too once the window has it.
-    for (QAction *aktion : findChildren<QAction *>()) {
-        if (aktion->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Farbsehen")) &&
-            !m_elementmenue->actions().contains(aktion)) {
-            m_elementmenue->addSeparator();
-            m_elementmenue->addAction(aktion);
-        }
-    }
-    m_elementmenue->popup(panel->mapToGlobal(stelle));
 }
