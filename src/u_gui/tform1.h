@@ -134,6 +134,7 @@ private:
 
     // ---- Frame (tform1.cpp)
     void baueRahmen();
+    void baueSeiten();
     void ersteGroesseSetzen();
 
     QFrame *Vorschau = nullptr;
@@ -151,7 +152,7 @@ private:
     // ---- Colour state (tform1_farbe.cpp)
     QGroupBox *baueMischfarbe(QWidget *spalte);
     void baueFarbregler();
-    void KanalAnzeigen(int position, Shape *streifen, QGroupBox *gruppe, const QString &wort,
+    void kanalAnzeigen(int position, Shape *streifen, QGroupBox *gruppe, const QString &wort,
                        Farbwert farbe);
     int ziehe(int anzahl);
     // The mixing colour to its caption and shape, to the selected element
@@ -180,7 +181,7 @@ private:
     // ---- Preview and elements (tform1_vorschau.cpp)
     void baueVorschau();
     void baueElementspalte();
-    void AnfangsschriftenSetzen();
+    void anfangsschriftenSetzen();
 
     Shape *Hintergrundflaeche = nullptr;
     QAbstractButton *Hintergrund = nullptr;

@@ -126,7 +126,7 @@ int TForm1::Anpassung() const
     return Regler_Abdunkeln_Aufhellen->value();
 }
 
-void TForm1::KanalAnzeigen(int position, Shape *streifen, QGroupBox *gruppe, const QString &wort,
+void TForm1::kanalAnzeigen(int position, Shape *streifen, QGroupBox *gruppe, const QString &wort,
                            Farbwert farbe)
 {
     streifen->setFillColour(farbe);
@@ -137,19 +137,19 @@ void TForm1::KanalAnzeigen(int position, Shape *streifen, QGroupBox *gruppe, con
 void TForm1::Regler_RotChange()
 {
     const int p = Regler_Rot->value();
-    KanalAnzeigen(p, Shape_Rot, GB_Rot, QStringLiteral("Rot"), Farbwert::ausKanaelen(p, 0, 0));
+    kanalAnzeigen(p, Shape_Rot, GB_Rot, QStringLiteral("Rot"), Farbwert::ausKanaelen(p, 0, 0));
 }
 
 void TForm1::Regler_GruenChange()
 {
     const int p = Regler_Gruen->value();
-    KanalAnzeigen(p, Shape_Gruen, GB_Gruen, QStringLiteral("Grün"), Farbwert::ausKanaelen(0, p, 0));
+    kanalAnzeigen(p, Shape_Gruen, GB_Gruen, QStringLiteral("Grün"), Farbwert::ausKanaelen(0, p, 0));
 }
 
 void TForm1::Regler_BlauChange()
 {
     const int p = Regler_Blau->value();
-    KanalAnzeigen(p, Shape_Blau, GB_Blau, QStringLiteral("Blau"), Farbwert::ausKanaelen(0, 0, p));
+    kanalAnzeigen(p, Shape_Blau, GB_Blau, QStringLiteral("Blau"), Farbwert::ausKanaelen(0, 0, p));
 }
 
 void TForm1::GrundfarbeAendern()

@@ -257,7 +257,7 @@ QPushButton *TForm1::knopf(const QString &name, QWidget *panel, const QString &t
     return b;
 }
 
-void TForm1::AnfangsschriftenSetzen()
+void TForm1::anfangsschriftenSetzen()
 {
     for (const Element &e : textElemente()) {
         setzeGroesse(e.vorschau, e.groesse->value());
