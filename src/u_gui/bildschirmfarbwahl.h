@@ -6,21 +6,18 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantMap>
 
 #include <vector>
 
-class BildschirmfarbeFlaeche;
-class QDBusMessage;
-class QDBusPendingCallWatcher;
-class QDBusServiceWatcher;
+class BildschirmAbdeckung;
+class PortalFarbwahl;
 class QWidget;
 
-// Takes a colour from anywhere on the screen. The desktop portal's colour
-// picker comes first, on Wayland and X11 alike; where no portal answers on X11
-// a picker of our own covers every screen with a still image of it, a
-// magnifier and the value under the pointer. On Wayland without a portal, and
-// on every other platform, there is nothing to pick with.
+// Takes a colour from anywhere on the screen: the one the window asks. The
+// desktop portal's colour picker (PortalFarbwahl) comes first, on Wayland and
+// X11 alike; where no portal answers on X11 our own picker covers every screen
+// with a still picture of it (BildschirmAbdeckung). On Wayland without a
+// portal, and on every other platform, there is nothing to pick with.
 //
 // Nothing blocks the window: every outcome arrives after waehlen() has
 // returned, as exactly one of gewaehlt(), abgebrochen() or fehlgeschlagen().
@@ -74,18 +71,10 @@ signals:
     void abgebrochen();
     void fehlgeschlagen(const QString &meldung);
 
-private slots:
-    // Slots by name: QDBusConnection::connect takes no function pointers.
-    void portalAntwort(uint antwort, const QVariantMap &ergebnis, const QDBusMessage &nachricht);
-
 private:
     void setzeVerfuegbarkeit(Verfuegbarkeit verfuegbarkeit);
-    void portalFragen(QWidget *fenster);
-    void portalGerufen(QDBusPendingCallWatcher *aufruf);
-    void aufAntwortHoeren(const QString &pfad);
-    void anfrageSchliessen();
-    void portalLoslassen();
     void ohnePortal();
+    void abdecken();
     void spaeterFehlschlagen(const QString &meldung);
     // Leaves the pick; the caller then emits its outcome.
     void beenden();
@@ -97,9 +86,6 @@ private:
     // Set once the portal turned out missing, so later picks on X11 go
     // straight to our own picker.
     bool m_portalFehlt = false;
-    QPointer<QDBusPendingCallWatcher> m_probe;
-    QPointer<QDBusPendingCallWatcher> m_aufruf;
-    QPointer<QDBusServiceWatcher> m_portalWache;
-    std::vector<QString> m_antwortPfade;
-    std::vector<QPointer<BildschirmfarbeFlaeche>> m_flaechen;
+    PortalFarbwahl *m_portal = nullptr;
+    std::vector<QPointer<BildschirmAbdeckung>> m_abdeckungen;
 };
