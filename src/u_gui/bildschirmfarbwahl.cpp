@@ -2,14 +2,40 @@
 
 #include "bildschirmabdeckung.h"
 #include "portalfarbwahl.h"
+#include "wlrbildschirmkopie.h"
 
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 bool aufX11()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Each screen's picture with as many device pixels to a logical one as the
+// output has physical pixels to the screen's logical size, fractional scales
+// included: found by the output's name, or in order where names are missing.
+std::vector<QImage> bilderDerBildschirme(const QList<QScreen *> &bildschirme,
+                                         std::vector<WlrBildschirmkopie::Ausgabe> ausgaben)
+{
+    std::vector<QImage> bilder;
+    for (int i = 0; i < bildschirme.size(); ++i) {
+        QScreen *bildschirm = bildschirme.at(i);
+        auto ausgabe = std::find_if(ausgaben.begin(), ausgaben.end(),
+                                    [&](const auto &a) { return a.name == bildschirm->name(); });
+        if (ausgabe == ausgaben.end() && bildschirme.size() == int(ausgaben.size()))
+            ausgabe = ausgaben.begin() + i;
+        if (ausgabe == ausgaben.end() || bildschirm->geometry().isEmpty())
+            return {};
+        QImage bild = std::move(ausgabe->bild);
+        bild.setDevicePixelRatio(qreal(bild.width()) / bildschirm->geometry().width());
+        bilder.push_back(std::move(bild));
+    }
+    return bilder;
 }
 
 QString fehlerText()
@@ -22,7 +48,8 @@ BildschirmfarbWahl::BildschirmfarbWahl(QObject *parent)
     : QObject(parent), m_portal(new PortalFarbwahl(this))
 {
     connect(m_portal, &PortalFarbwahl::geprueft, this, [this](bool vorhanden) {
-        setzeVerfuegbarkeit(vorhanden ? Verfuegbarkeit::Portal : Verfuegbarkeit::Keine);
+        m_portalDa = vorhanden;
+        waylandEntscheiden();
     });
     connect(m_portal, &PortalFarbwahl::gewaehlt, this, [this](Farbwert farbe) {
         beenden();
@@ -44,6 +71,12 @@ BildschirmfarbWahl::BildschirmfarbWahl(QObject *parent)
 
 BildschirmfarbWahl::~BildschirmfarbWahl()
 {
+    // The compositor answers quickly, or the thread gives up on it.
+    for (QThread *faden : m_faeden) {
+        faden->disconnect(this);
+        faden->wait();
+        delete faden;
+    }
     for (const QPointer<BildschirmAbdeckung> &abdeckung : m_abdeckungen)
         delete abdeckung;
 }
@@ -53,18 +86,54 @@ QString BildschirmfarbWahl::fehltText()
     return QStringLiteral("Auf diesem Desktop fehlt der Farbwähler des Desktop-Portals");
 }
 
-void BildschirmfarbWahl::erkennen(const QString &plattform)
+template <typename Arbeit, typename Fertig>
+void BildschirmfarbWahl::nebenher(Arbeit arbeit, Fertig fertig)
 {
+    auto ergebnis = std::make_shared<decltype(arbeit())>();
+    QThread *faden = QThread::create([ergebnis, arbeit] { *ergebnis = arbeit(); });
+    connect(faden, &QThread::finished, this, [this, faden, ergebnis, fertig] {
+        m_faeden.erase(std::find(m_faeden.begin(), m_faeden.end(), faden));
+        faden->deleteLater();
+        fertig(std::move(*ergebnis));
+    });
+    m_faeden.push_back(faden);
+    faden->start();
+}
+
+void BildschirmfarbWahl::erkennen(const QString &plattform, bool mitBildschirmkopie)
+{
+    const int erkennung = ++m_erkennung;
+    m_kopieDa.reset();
+    m_portalDa.reset();
     if (plattform == QLatin1String("xcb")) {
         setzeVerfuegbarkeit(Verfuegbarkeit::X11);
         return;
     }
-    // Elsewhere the bus is not even touched.
-    if (!plattform.startsWith(QLatin1String("wayland")) || !m_portal->pruefen()) {
+    if (!plattform.startsWith(QLatin1String("wayland"))) {
         setzeVerfuegbarkeit(Verfuegbarkeit::Keine);
         return;
     }
-    setzeVerfuegbarkeit(Verfuegbarkeit::Unbekannt);
+    if (!m_portal->pruefen())
+        m_portalDa = false;
+    if (!mitBildschirmkopie) {
+        m_kopieDa = false;
+        waylandEntscheiden();
+        return;
+    }
+    nebenher(&WlrBildschirmkopie::vorhanden, [this, erkennung](bool da) {
+        if (erkennung != m_erkennung)
+            return;
+        m_kopieDa = da;
+        waylandEntscheiden();
+    });
+}
+
+void BildschirmfarbWahl::waylandEntscheiden()
+{
+    if (m_kopieDa == true)
+        setzeVerfuegbarkeit(Verfuegbarkeit::Bildschirmkopie);
+    else if (m_kopieDa && m_portalDa)
+        setzeVerfuegbarkeit(*m_portalDa ? Verfuegbarkeit::Portal : Verfuegbarkeit::Keine);
 }
 
 void BildschirmfarbWahl::setzeVerfuegbarkeit(Verfuegbarkeit verfuegbarkeit)
@@ -82,7 +151,9 @@ void BildschirmfarbWahl::waehlen(QWidget *fenster)
     m_laeuft = true;
     ++m_lauf;
     emit laeuftGeaendert(true);
-    if (m_portalFehlt)
+    if (m_verfuegbarkeit == Verfuegbarkeit::Bildschirmkopie)
+        kopieren();
+    else if (m_portalFehlt)
         ohnePortal();
     else
         m_portal->waehlen(fenster);
@@ -98,22 +169,42 @@ void BildschirmfarbWahl::abbrechen()
 
 void BildschirmfarbWahl::ohnePortal()
 {
-    if (aufX11()) {
-        abdecken();
+    if (!aufX11()) {
+        if (m_verfuegbarkeit == Verfuegbarkeit::Portal)
+            setzeVerfuegbarkeit(Verfuegbarkeit::Keine);
+        spaeterFehlschlagen(fehltText());
         return;
     }
-    if (m_verfuegbarkeit == Verfuegbarkeit::Portal)
-        setzeVerfuegbarkeit(Verfuegbarkeit::Keine);
-    spaeterFehlschlagen(fehltText());
+    // Every screen is taken before the first cover is shown, so no cover ends
+    // up in another screen's picture.
+    const QList<QScreen *> bildschirme = QGuiApplication::screens();
+    std::vector<QImage> bilder;
+    for (QScreen *bildschirm : bildschirme)
+        bilder.push_back(bildschirm->grabWindow(0).toImage());
+    abdecken(bildschirme, bilder);
 }
 
-// Every screen is taken before the first cover is shown, so no cover ends up
-// in another screen's picture.
-void BildschirmfarbWahl::abdecken()
+// The compositor copies every output while the window goes on.
+void BildschirmfarbWahl::kopieren()
 {
-    const QList<QScreen *> bildschirme = QGuiApplication::screens();
-    for (QScreen *bildschirm : bildschirme) {
-        auto *abdeckung = new BildschirmAbdeckung(bildschirm, bildschirm->grabWindow(0).toImage());
+    nebenher(&WlrBildschirmkopie::aufnehmen,
+             [this, lauf = m_lauf](std::vector<WlrBildschirmkopie::Ausgabe> ausgaben) {
+                 if (!m_laeuft || lauf != m_lauf)
+                     return;
+                 const QList<QScreen *> bildschirme = QGuiApplication::screens();
+                 abdecken(bildschirme, bilderDerBildschirme(bildschirme, std::move(ausgaben)));
+             });
+}
+
+void BildschirmfarbWahl::abdecken(const QList<QScreen *> &bildschirme,
+                                  const std::vector<QImage> &bilder)
+{
+    if (bilder.empty() || bilder.size() != std::size_t(bildschirme.size())) {
+        spaeterFehlschlagen(fehlerText());
+        return;
+    }
+    for (std::size_t i = 0; i < bilder.size(); ++i) {
+        auto *abdeckung = new BildschirmAbdeckung(bildschirme.at(int(i)), bilder[i]);
         connect(abdeckung, &BildschirmAbdeckung::gewaehlt, this, [this](Farbwert farbe) {
             beenden();
             emit gewaehlt(farbe);
@@ -121,13 +212,16 @@ void BildschirmfarbWahl::abdecken()
         connect(abdeckung, &BildschirmAbdeckung::abgebrochen, this, &BildschirmfarbWahl::abbrechen);
         m_abdeckungen.emplace_back(abdeckung);
     }
-    if (m_abdeckungen.empty()) {
-        spaeterFehlschlagen(fehlerText());
-        return;
-    }
     m_abdeckungen.front()->setTastaturFangen(true);
-    for (const QPointer<BildschirmAbdeckung> &abdeckung : m_abdeckungen)
-        abdeckung->show();
+    // A Wayland client places no window itself: full screen on its output is
+    // where the compositor puts it.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    for (const QPointer<BildschirmAbdeckung> &abdeckung : m_abdeckungen) {
+        if (wayland)
+            abdeckung->showFullScreen();
+        else
+            abdeckung->show();
+    }
 }
 
 // Later, like every other outcome, and only if nothing has ended the pick.
