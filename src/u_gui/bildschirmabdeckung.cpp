@@ -3,6 +3,7 @@
 #include "qtfarbe.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,12 +16,28 @@
 
 namespace {
 constexpr int LupeAbstand = 20;
+
+bool aufWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// On X11 above everything without a window manager's say. A Wayland client
+// places nothing itself: a window of the shell, made full screen on its
+// output, is what covers it (Qt gives a window that bypasses the window
+// manager no shell surface, and the compositor never shows it).
+Qt::WindowFlags fensterArt()
+{
+    if (aufWayland())
+        return Qt::Window | Qt::FramelessWindowHint;
+    return Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+           Qt::BypassWindowManagerHint;
+}
 } // namespace
 
 BildschirmAbdeckung::BildschirmAbdeckung(QScreen *bildschirm, const QImage &bild)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                           Qt::BypassWindowManagerHint),
-      m_pixmap(QPixmap::fromImage(bild)), m_bild(bild.convertToFormat(QImage::Format_RGB32))
+    : QWidget(nullptr, fensterArt()), m_pixmap(QPixmap::fromImage(bild)),
+      m_bild(bild.convertToFormat(QImage::Format_RGB32))
 {
     setObjectName(QStringLiteral("BildschirmfarbeFlaeche"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -28,9 +45,18 @@ BildschirmAbdeckung::BildschirmAbdeckung(QScreen *bildschirm, const QImage &bild
     setCursor(Qt::CrossCursor);
     setScreen(bildschirm);
     setGeometry(bildschirm->geometry());
+    // Wayland tells a window where the pointer is only once it is over it.
     const QPoint zeiger = QCursor::pos(bildschirm);
-    if (bildschirm->geometry().contains(zeiger))
+    if (!aufWayland() && bildschirm->geometry().contains(zeiger))
         zeigerSetzen(zeiger - bildschirm->geometry().topLeft());
+}
+
+void BildschirmAbdeckung::zeigen()
+{
+    if (aufWayland())
+        showFullScreen();
+    else
+        show();
 }
 
 void BildschirmAbdeckung::showEvent(QShowEvent *)
@@ -83,6 +109,11 @@ void BildschirmAbdeckung::paintEvent(QPaintEvent *)
                             rahmen.bottom() - bildFlaeche.bottom() - 2);
     maler.fillRect(textFlaeche, Qt::white);
     maler.drawText(textFlaeche, Qt::AlignCenter, farbText(farbeBei(*m_zeiger)));
+}
+
+void BildschirmAbdeckung::enterEvent(QEnterEvent *ereignis)
+{
+    zeigerSetzen(ereignis->position());
 }
 
 void BildschirmAbdeckung::mouseMoveEvent(QMouseEvent *ereignis)

@@ -25,6 +25,9 @@ public:
     // there are to one logical pixel of the screen.
     BildschirmAbdeckung(QScreen *bildschirm, const QImage &bild);
 
+    // Shows the cover over its whole screen.
+    void zeigen();
+
     // Only one window can hold the keyboard; the first screen's takes it.
     void setTastaturFangen(bool fangen) { m_tastaturFangen = fangen; }
 
@@ -42,6 +45,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
     void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *ereignis) override;
     void mouseMoveEvent(QMouseEvent *ereignis) override;
     void leaveEvent(QEvent *ereignis) override;
     void mousePressEvent(QMouseEvent *ereignis) override;

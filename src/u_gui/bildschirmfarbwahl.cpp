@@ -213,15 +213,8 @@ void BildschirmfarbWahl::abdecken(const QList<QScreen *> &bildschirme,
         m_abdeckungen.emplace_back(abdeckung);
     }
     m_abdeckungen.front()->setTastaturFangen(true);
-    // A Wayland client places no window itself: full screen on its output is
-    // where the compositor puts it.
-    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    for (const QPointer<BildschirmAbdeckung> &abdeckung : m_abdeckungen) {
-        if (wayland)
-            abdeckung->showFullScreen();
-        else
-            abdeckung->show();
-    }
+    for (const QPointer<BildschirmAbdeckung> &abdeckung : m_abdeckungen)
+        abdeckung->zeigen();
 }
 
 // Later, like every other outcome, and only if nothing has ended the pick.
