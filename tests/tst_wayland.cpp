@@ -297,10 +297,8 @@ void TestWayland::eigeneWahlNimmtDenPunkt()
     // when the picker takes its picture.
     QVERIFY(m_zeiger->bewegen(mitte(m_knopf)));
     const qreal faktor = ausgabe == Ausgabe1 ? faktor1 : faktor2;
-    // Qt 6.4 reports the pointer in whole pixels of its buffer, whose scale
-    // is the output's rounded up: a pointer on that grid is where Qt says.
-    const qreal qtFaktor = std::ceil(faktor);
-    const QPointF zeiger = QPointF(punkt) + QPointF(0.5, 0.5) * (1 - 1 / qtFaktor) * 2;
+    // Between whole logical pixels, where Qt rounds what it hands a widget.
+    const QPointF zeiger = QPointF(punkt) + QPointF(0.5, 0.5);
     const QPoint pixel(int(std::floor(zeiger.x() * faktor)), int(std::floor(zeiger.y() * faktor)));
     const Farbwert erwartet = ausQColor(bildschirmfoto(ausgabe).pixelColor(pixel));
 
@@ -337,6 +335,9 @@ void TestWayland::abbrechenAendertNichts()
     m_form->ReglerSetzen(Farbwert::ausKanaelen(0x12, 0x34, 0x56));
     wahlStarten();
     QVERIFY(m_zeiger->bewegen(QPointF(200.5, 300.5)));
+    // The cover under the pointer has heard of it.
+    QTRY_VERIFY(!abdeckungen().first()->accessibleDescription().isEmpty() ||
+                !abdeckungen().last()->accessibleDescription().isEmpty());
     if (taste) {
         // The headless seat has no keyboard: the key comes from Qt's side.
         QTest::keyClick(abdeckungen().first(), Qt::Key_Escape);
@@ -363,16 +364,8 @@ void TestWayland::ohneBildschirmkopieUndPortalGesperrt()
 void TestWayland::zwischenablage()
 {
     skalieren(1.0, 1.0);
-    auto *kopieren = control<QPushButton>(m_form.get(), "KopierenHintergrund");
-    QVERIFY(m_zeiger->bewegen(mitte(kopieren) + QPointF(5, 0)));
-    QVERIFY(m_zeiger->bewegen(mitte(kopieren)));
-    QTRY_VERIFY(kopieren->underMouse());
-    QVERIFY(m_zeiger->klicken(LinksKnopf));
-    const QString hintergrund =
-        farbText(control<Shape>(m_form.get(), "Hintergrundflaeche")->fillColour());
-    QTRY_COMPARE(QString::fromLatin1(ausfuehren(QStringLiteral("wl-paste"), {"-n"})), hintergrund);
-
-    // wl-copy serves the text for as long as it runs.
+    // Ctrl+V takes a colour that another program put on the clipboard;
+    // wl-copy serves it for as long as it runs.
     QProcess kopie;
     kopie.start(QStringLiteral("wl-copy"),
                 {QStringLiteral("--foreground"), QStringLiteral("7A1FC3")});
@@ -381,6 +374,22 @@ void TestWayland::zwischenablage()
     QCOMPARE(m_form->Grundfarbe(), Farbwert::ausKanaelen(0x7A, 0x1F, 0xC3));
     kopie.terminate();
     QVERIFY(kopie.waitForFinished());
+
+    // "Kopieren", clicked with the pointer, puts RRGGBB where others read it.
+    auto *kopieren = control<QPushButton>(m_form.get(), "KopierenHintergrund");
+    QVERIFY(m_zeiger->bewegen(mitte(kopieren) + QPointF(5, 0)));
+    QVERIFY(m_zeiger->bewegen(mitte(kopieren)));
+    QTRY_VERIFY(kopieren->underMouse());
+    QSignalSpy geklickt(kopieren, &QPushButton::clicked);
+    QVERIFY(m_zeiger->klicken(LinksKnopf));
+    QTRY_COMPARE(geklickt.count(), 1);
+    const QString hintergrund =
+        farbText(control<Shape>(m_form.get(), "Hintergrundflaeche")->fillColour());
+    // wl-paste asks us for the text: our event loop has to run meanwhile.
+    QProcess einfuegen;
+    einfuegen.start(QStringLiteral("wl-paste"), {QStringLiteral("-n")});
+    QTRY_COMPARE(einfuegen.state(), QProcess::NotRunning);
+    QCOMPARE(QString::fromLatin1(einfuegen.readAllStandardOutput()), hintergrund);
 }
 
 QTEST_MAIN(TestWayland)

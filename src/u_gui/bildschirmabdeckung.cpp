@@ -61,21 +61,46 @@ void BildschirmAbdeckung::zeigen()
 
 void BildschirmAbdeckung::showEvent(QShowEvent *)
 {
-    if (m_tastaturFangen && windowHandle())
+    if (windowHandle())
         windowHandle()->installEventFilter(this);
 }
 
-// X refuses a grab for a window not yet mapped; the first exposure says it
-// is. Without a window manager's help the keyboard reaches our bypassing
-// windows only through the grab.
 bool BildschirmAbdeckung::eventFilter(QObject *objekt, QEvent *ereignis)
 {
-    if (ereignis->type() == QEvent::Expose && windowHandle()->isExposed()) {
-        windowHandle()->removeEventFilter(this);
-        activateWindow();
-        grabKeyboard();
+    switch (ereignis->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        m_fensterZeiger = static_cast<QSinglePointEvent *>(ereignis)->position();
+        break;
+    case QEvent::Expose:
+        // X refuses a grab for a window not yet mapped; the first exposure
+        // says it is. Without a window manager's help the keyboard reaches
+        // our bypassing windows only through the grab.
+        if (m_tastaturFangen && windowHandle()->isExposed()) {
+            m_tastaturFangen = false;
+            activateWindow();
+            grabKeyboard();
+        }
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(objekt, ereignis);
+}
+
+// Qt hands a widget the pointer in whole logical pixels; a scaled screen
+// has more than one device pixel to each. The window's own event still has
+// the position the platform gave, between them.
+QPointF BildschirmAbdeckung::genau(QPointF position) const
+{
+    const QPointF fenster = m_fensterZeiger.value_or(position);
+    const bool gerundet = position == QPointF(position.toPoint());
+    if (gerundet && qAbs(fenster.x() - position.x()) <= 0.5 &&
+        qAbs(fenster.y() - position.y()) <= 0.5)
+        return fenster;
+    return position;
 }
 
 void BildschirmAbdeckung::paintEvent(QPaintEvent *)
@@ -113,12 +138,12 @@ void BildschirmAbdeckung::paintEvent(QPaintEvent *)
 
 void BildschirmAbdeckung::enterEvent(QEnterEvent *ereignis)
 {
-    zeigerSetzen(ereignis->position());
+    zeigerSetzen(genau(ereignis->position()));
 }
 
 void BildschirmAbdeckung::mouseMoveEvent(QMouseEvent *ereignis)
 {
-    zeigerSetzen(ereignis->position());
+    zeigerSetzen(genau(ereignis->position()));
 }
 
 void BildschirmAbdeckung::leaveEvent(QEvent *)
@@ -131,7 +156,7 @@ void BildschirmAbdeckung::leaveEvent(QEvent *)
 
 void BildschirmAbdeckung::mousePressEvent(QMouseEvent *ereignis)
 {
-    zeigerSetzen(ereignis->position());
+    zeigerSetzen(genau(ereignis->position()));
     m_gedrueckt = ereignis->button();
 }
 
@@ -141,7 +166,7 @@ void BildschirmAbdeckung::mouseReleaseEvent(QMouseEvent *ereignis)
     if (ereignis->button() != gedrueckt)
         return;
     if (gedrueckt == Qt::LeftButton)
-        emit gewaehlt(farbeBei(ereignis->position()));
+        emit gewaehlt(farbeBei(genau(ereignis->position())));
     else if (gedrueckt == Qt::RightButton)
         emit abgebrochen();
 }

@@ -53,6 +53,7 @@ protected:
     void keyPressEvent(QKeyEvent *ereignis) override;
 
 private:
+    QPointF genau(QPointF position) const;
     QPoint geraetePixel(QPointF logisch) const;
     Farbwert farbeBei(QPointF logisch) const;
     void zeigerSetzen(QPointF zeiger);
@@ -60,6 +61,8 @@ private:
     QPixmap m_pixmap;
     QImage m_bild;
     std::optional<QPointF> m_zeiger;
+    // The pointer as the window last heard of it, unrounded.
+    std::optional<QPointF> m_fensterZeiger;
     Qt::MouseButton m_gedrueckt = Qt::NoButton;
     bool m_tastaturFangen = false;
 };

@@ -137,7 +137,7 @@ if [[ $portal == 1 ]]; then
     await_name org.freedesktop.impl.portal.PermissionStore
     # The portal looks for its backends once, as it starts.
     await_name org.freedesktop.impl.portal.desktop.wlr
-    setpriv --pdeathsig TERM /usr/libexec/xdg-desktop-portal -r -v >"$work/portal.log" 2>&1 &
+    setpriv --pdeathsig TERM /usr/libexec/xdg-desktop-portal -r >"$work/portal.log" 2>&1 &
     pids+=($!)
     await_name org.freedesktop.portal.Desktop
 fi
@@ -146,6 +146,6 @@ status=0
 "$@" || status=$?
 if [[ $status -ne 0 && $status -ne 77 ]]; then
     echo "--- sway" >&2
-    tail -5 "$work/sway.log" >&2
+    grep -v "^00:00:00.0" "$work/sway.log" | tail -8 >&2
 fi
 exit "$status"
