@@ -126,6 +126,14 @@ def main():
             check(n.description == description, "text field %r: description %r" % (name, n.description))
             check(n.focusable, "text field %r: not focusable" % name)
 
+    # The selection toggles say which element they select.
+    elements = ["Hintergrund", "Überschrift"] + ["Menüpunkt %d" % i for i in range(1, 5)] + ["Freitext"]
+    for element in elements:
+        found = named(element + " auswählen")
+        check(len(found) == 1, "toggle %r: found %d times" % (element + " auswählen", len(found)))
+        for n in found:
+            check(n.focusable, "toggle %r: not focusable" % n.name)
+
     # The page tabs, in order.
     tabs = [n.name for n in nodes if n.role == pyatspi.ROLE_PAGE_TAB]
     check(tabs == ["Farbregler", "Farben", "Eingabe", "Variationen", "Modell"], "page tabs: %r" % tabs)

@@ -43,6 +43,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     barrierefreiheitEinrichten(this);
     FormCreate(this);
     verlaufEinrichten();
+    tastaturEinrichten();
     ersteGroesseSetzen();
 }
 

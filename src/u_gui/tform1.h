@@ -33,6 +33,7 @@ class QSpinBox;
 class QTabWidget;
 class QUndoStack;
 class SilentRangeSlider;
+class Tastenkuerzelfenster;
 
 // The main window. Every control of the program belongs to it; the colour
 // state lives in the controls themselves (slider positions, shape fills and
@@ -46,6 +47,7 @@ class SilentRangeSlider;
 //   tform1_modell.cpp       colour cube view
 //   tform1_kontrast.cpp     contrast readouts and the window "Farbsehen"
 //   tform1_verlauf.cpp      undo, redo and the clipboard
+//   tform1_tastatur.cpp     keys, visible focus and the window "Tastenkürzel"
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -318,6 +320,7 @@ private:
     void seiteHerstellen(const Seitenzustand &zustand);
     void elementHerstellen(std::size_t zeile, const Seitenzustand &zustand);
     void elementmenueZeigen(QWidget *panel, const QPoint &stelle);
+    void elementmenueOeffnen(const QPoint &ort);
     // Where a note of this part shows: at the focused control, as a key may have acted.
     QWidget *meldeort();
     QString farbschemaAlsCss() const;
@@ -333,4 +336,11 @@ private:
     QUndoStack *m_verlauf = nullptr; // a child of the input filter
     // A member, so it is gone before the widgets it watches are destroyed.
     std::unique_ptr<QObject> m_eingabefilter;
+
+    // ---- Keys, visible focus and the window "Tastenkürzel" (tform1_tastatur.cpp)
+    void tastaturEinrichten();
+    void kontextmenueMitTaste();
+    void tastenkuerzelZeigen();
+
+    Tastenkuerzelfenster *m_tastenkuerzel = nullptr;
 };

@@ -436,6 +436,11 @@ void TForm1::elementmenueZeigen(QWidget *panel, const QPoint &stelle)
     QWidget *darunter = panel->childAt(stelle);
     if (darunter != nullptr && qobject_cast<QLabel *>(darunter) == nullptr)
         return;
+    elementmenueOeffnen(panel->mapToGlobal(stelle));
+}
+
+void TForm1::elementmenueOeffnen(const QPoint &ort)
+{
     aufzeichnen();
     // Offered here too once the window has it.
     for (QAction *aktion : findChildren<QAction *>()) {
@@ -445,5 +450,5 @@ void TForm1::elementmenueZeigen(QWidget *panel, const QPoint &stelle)
             m_elementmenue->addAction(aktion);
         }
     }
-    m_elementmenue->popup(panel->mapToGlobal(stelle));
+    m_elementmenue->popup(ort);
 }
