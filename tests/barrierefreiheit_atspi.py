@@ -3,11 +3,13 @@
 Run by barrierefreiheit_atspi.sh, which has started Chromela with a display,
 a session bus and an accessibility bus of its own. Reads the accessible tree
 once and checks names, descriptions and focusability, then presses "Kopieren"
-through the bus and listens for the note a screen reader would speak; exits 1
+through the bus and listens for the note a screen reader would speak, and
+presses F1 and reads the window "Tastenkürzel"; exits 1
 listing every finding, 0 when there is none.
 """
 
 import re
+import subprocess
 import sys
 import time
 
@@ -92,6 +94,21 @@ def copy_announcement(app):
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(on_event, "object:state-changed:showing")
     return heard[0] if heard else None
+
+
+def keys_window(app):
+    """Presses F1 as the user does and returns the texts of the window
+    "Tastenkürzel" that opens, or an error text."""
+    # Keys go to the window with the X focus, which the bus cannot give.
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Chromela$",
+                    "windowfocus", "--sync", "key", "F1"], check=False, timeout=PATIENCE)
+    deadline = time.monotonic() + PATIENCE
+    while time.monotonic() < deadline:
+        for window in app:
+            if window is not None and window.name == "Tastenkürzel":
+                return [n.name for n in read_tree(window)]
+        time.sleep(0.2)
+    return "no window 'Tastenkürzel' after F1"
 
 
 def main():
@@ -186,6 +203,15 @@ def main():
     heard = copy_announcement(app)
     check(heard is not None and re.fullmatch(r"Kopiert: [0-9A-F]{6}", heard),
           "copying the background: the screen reader heard %r" % heard)
+
+    # F1 lists the keys in a window of their own, in German.
+    texts = keys_window(app)
+    if isinstance(texts, str):
+        check(False, texts)
+    else:
+        for text in ["Strg+Z", "Rückgängig", "Strg+Umschalt+Z, Strg+Y", "Alt+0", "Alt+1 … Alt+6",
+                     "Menü, Umschalt+F10", "F1"]:
+            check(text in texts, "window 'Tastenkürzel': no %r" % text)
 
     for finding in findings:
         print("FAIL:", finding)
