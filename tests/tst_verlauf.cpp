@@ -13,17 +13,21 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -126,6 +130,7 @@ private slots:
     void keinKontextmenueAufBedienelementen();
 
     void farbschemaAlsCss();
+    void schriftdialogfarbeIstDieGezeigte();
     void einfuegen_data();
     void einfuegen();
 
@@ -163,6 +168,8 @@ private:
     void seiteEinrichten() const;
     void handeln(Handlung handlung) const;
     QMenu *kontextmenueOeffnen(QWidget *ziel, QPoint stelle) const;
+    // The heading's colour in the scheme Ctrl+Shift+C copies.
+    QString ueberschriftImSchema() const;
 
     std::unique_ptr<TForm1> m_form;
 };
@@ -176,8 +183,10 @@ void TestVerlauf::init()
 {
     m_form = std::make_unique<TForm1>();
     m_form->show();
-    // Window shortcuts act only in the active window.
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    // Window shortcuts act only in the active window, which the offscreen
+    // platform does not give back by itself when a dialog closes.
+    m_form->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
 }
 
 void TestVerlauf::cleanup()
@@ -816,6 +825,67 @@ void TestVerlauf::farbschemaAlsCss()
     // A single colour is still copied as it always was.
     klicke(QStringLiteral("Kopieren2"));
     QCOMPARE(QGuiApplication::clipboard()->text(), gezeigt[2].mid(1).toUpper());
+}
+
+QString TestVerlauf::ueberschriftImSchema() const
+{
+    QGuiApplication::clipboard()->clear();
+    strg(Qt::Key_C, Qt::ShiftModifier);
+    const QString css = QGuiApplication::clipboard()->text();
+    const QString eintrag = QStringLiteral("--ueberschrift: ");
+    const qsizetype stelle = css.indexOf(eintrag);
+    return stelle < 0 ? css : css.mid(stelle + eintrag.size(), 7);
+}
+
+// A designer's first steps: the heading in a brand colour, then red through
+// the font dialog. Every report on the page names the red the heading shows,
+// after an undo and a redo too.
+void TestVerlauf::schriftdialogfarbeIstDieGezeigte()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("#FFFFFF"));
+    strg(Qt::Key_V);
+    klicke(QStringLiteral("Zeile1"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("#1E6FB8"));
+    strg(Qt::Key_V);
+    const DialogFrist frist;
+    QTimer::singleShot(0, this, [] {
+        auto *dialog = qobject_cast<FontColourDialog *>(QApplication::activeModalWidget());
+        const DialogSchliesser schliesser(dialog);
+        QVERIFY(dialog != nullptr);
+        auto *farbe = dialog->findChild<QComboBox *>(QStringLiteral("Farbe"));
+        farbe->setFocus();
+        farbe->setCurrentIndex(farbe->findText(QStringLiteral("Rot")));
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    klicke(QStringLiteral("Schrift1"));
+    // Window shortcuts act only in the active window, which the offscreen
+    // platform does not give back by itself when a dialog closes.
+    m_form->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
+
+    auto *ueberschrift = w(QStringLiteral("Menue1"));
+    auto *kontrast = w<QLabel>(QStringLiteral("Kontrast1"));
+    const auto zeigtRot = [&] {
+        QCOMPARE(ausQColor(ueberschrift->palette().color(QPalette::Text)), Farben::Rot);
+        // Red on white, 3.998 cut to hundredths.
+        QCOMPARE(kontrast->text(), QStringLiteral("3,99:1 —"));
+        QCOMPARE(ueberschriftImSchema(), QStringLiteral("#ff0000"));
+    };
+    zeigtRot();
+    if (QTest::currentTestFailed())
+        return;
+    klicke(QStringLiteral("Kopieren1"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("FF0000"));
+
+    strg(Qt::Key_Z);
+    QCOMPARE(ausQColor(ueberschrift->palette().color(QPalette::Text)),
+             Farbwert::ausKanaelen(0x1E, 0x6F, 0xB8));
+    QCOMPARE(ueberschriftImSchema(), QStringLiteral("#1e6fb8"));
+    QCOMPARE(kontrast->text(), QStringLiteral("5,22:1 AA"));
+
+    strg(Qt::Key_Z, Qt::ShiftModifier);
+    zeigtRot();
 }
 
 void TestVerlauf::einfuegen_data()
