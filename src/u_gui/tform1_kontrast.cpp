@@ -194,7 +194,8 @@ void TForm1::farbsehenAktualisieren()
     QList<FarbsehenFenster::Textzeile> zeilen;
     for (std::size_t i = 1; i < m_elemente.size(); ++i) {
         zeilen.append(textzeile(m_elemente[i].vorschau));
-        zeilen.back().name = QStringLiteral("Zeile %1").arg(i);
+        // Named as the page names its fields.
+        zeilen.back().name = m_elemente[i].vorschau->accessibleName();
     }
     Farbsehen->aktualisieren(Vorschau, Hintergrundflaeche->fillColour(), zeilen);
 }
