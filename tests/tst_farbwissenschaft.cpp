@@ -1,6 +1,7 @@
 #include "cielab.h"
 #include "farbsehen.h"
 #include "kontrast.h"
+#include "testhilfen.h"
 
 #include <QtTest>
 
@@ -11,14 +12,8 @@
 #include <limits>
 #include <vector>
 
-Q_DECLARE_METATYPE(Farbwert)
 Q_DECLARE_METATYPE(Stufe)
 Q_DECLARE_METATYPE(Sehweise)
-
-char *toString(const Farbwert &farbe)
-{
-    return QTest::toString(QString::fromStdString(farbe.text()));
-}
 
 // The sweep of all 2^24 colours is by far the slowest test; sanitized builds
 // take every third colour, which still visits every value of every channel.

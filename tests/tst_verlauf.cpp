@@ -1,5 +1,6 @@
 #include "anwendung.h"
 #include "colorbutton.h"
+#include "cssschema.h"
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
 #include "helligkeit.h"
@@ -30,7 +31,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 // One user action of each kind that changes the page.
@@ -105,9 +105,9 @@ class TestVerlauf : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { anwendungEinrichten(); }
+    void init() { QVERIFY(m_form.zeigen(Fenster::Bis::Aktiv)); }
+    void cleanup() { m_form.schliessen(); }
 
     void amAnfangNichtsZuTun();
     void jedeHandlungIstEinSchritt_data();
@@ -153,10 +153,6 @@ private:
     bool kannRueckgaengig() const { return aktion("Rueckgaengig")->isEnabled(); }
     bool kannWiederholen() const { return aktion("Wiederholen")->isEnabled(); }
 
-    void zeigeSeite(const char *name) const
-    {
-        w<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentWidget(w(QLatin1String(name)));
-    }
     void klicke(const QString &name) const { QTest::mouseClick(w(name), Qt::LeftButton); }
     // Keys to the window itself: no text field sees them first.
     void strg(Qt::Key taste, Qt::KeyboardModifiers mehr = {}) const
@@ -171,30 +167,8 @@ private:
     // The heading's colour in the scheme Ctrl+Shift+C copies.
     QString ueberschriftImSchema() const;
 
-    std::unique_ptr<TForm1> m_form;
+    Fenster m_form;
 };
-
-void TestVerlauf::initTestCase()
-{
-    anwendungEinrichten();
-}
-
-void TestVerlauf::init()
-{
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    // Window shortcuts act only in the active window, which the offscreen
-    // platform does not give back by itself when a dialog closes.
-    m_form->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
-}
-
-void TestVerlauf::cleanup()
-{
-    if (QWidget *offen = QApplication::activePopupWidget())
-        offen->close();
-    m_form.reset();
-}
 
 // Between steps the event loop runs, as it does between a person's keys and
 // mouse moves: the changes it records midway must join the same step.
@@ -245,7 +219,7 @@ void TestVerlauf::seiteEinrichten() const
     }
     for (int zeile = 1; zeile <= 6; ++zeile)
         w<QSpinBox>(QStringLiteral("Groesse%1").arg(zeile))->setValue(8 + zeile);
-    zeigeSeite("TabSheet1");
+    m_form.zeigeSeite("TabSheet1");
     m_form->verlaufNeuBeginnen();
 }
 
@@ -254,22 +228,22 @@ void TestVerlauf::handeln(Handlung handlung) const
     switch (handlung) {
     case Handlung::KanalZiehen:
     case Handlung::KanalZiehenOhneAuswahl:
-        zeigeSeite("TabSheet1");
+        m_form.zeigeSeite("TabSheet1");
         ziehe(w<QSlider>(QStringLiteral("Regler_Rot")), {200, 170, 120, 90, 140});
         break;
     case Handlung::HelligkeitTasten:
         tasten(w(QStringLiteral("Regler_Abdunkeln_Aufhellen")), Qt::Key_Left, 3);
         break;
     case Handlung::MischfarbeAlsGrundfarbe:
-        zeigeSeite("TabSheet3");
+        m_form.zeigeSeite("TabSheet3");
         klicke(QStringLiteral("RGBA_to_RGB"));
         break;
     case Handlung::Palette:
-        zeigeSeite("TabSheet2");
+        m_form.zeigeSeite("TabSheet2");
         klicke(QStringLiteral("Shape7"));
         break;
     case Handlung::HexEingabe: {
-        zeigeSeite("TabSheet3");
+        m_form.zeigeSeite("TabSheet3");
         auto *feld = w<QLineEdit>(QStringLiteral("RGB_Eingabe"));
         QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
         for (const char ziffer : {'2', '4', '6', '8', 'a', 'c'}) {
@@ -279,7 +253,7 @@ void TestVerlauf::handeln(Handlung handlung) const
         break;
     }
     case Handlung::Farbdialog:
-        zeigeSeite("TabSheet3");
+        m_form.zeigeSeite("TabSheet3");
         w<ColorButton>(QStringLiteral("ColorButton1"))->setDialogRunner([](QColorDialog &dialog) {
             dialog.setCurrentColor(alsQColor(Farbwert::ausKanaelen(0x34, 0x56, 0x78)));
             dialog.accept();
@@ -288,11 +262,11 @@ void TestVerlauf::handeln(Handlung handlung) const
         klicke(QStringLiteral("ColorButton1"));
         break;
     case Handlung::Zufallsfarbe:
-        zeigeSeite("TabSheet3");
+        m_form.zeigeSeite("TabSheet3");
         klicke(QStringLiteral("Zufallsfarbe"));
         break;
     case Handlung::Variationsfeld:
-        zeigeSeite("TabSheet4");
+        m_form.zeigeSeite("TabSheet4");
         QTest::mouseClick(w(QStringLiteral("Variationen"))->findChildren<Shape *>().first(),
                           Qt::LeftButton);
         break;
@@ -338,7 +312,7 @@ void TestVerlauf::handeln(Handlung handlung) const
         }
         break;
     case Handlung::Variationenzahl:
-        zeigeSeite("TabSheet4");
+        m_form.zeigeSeite("TabSheet4");
         tasten(w(QStringLiteral("Variationenzahl")), Qt::Key_Up, 2);
         break;
     case Handlung::Einfuegen:
@@ -678,7 +652,8 @@ void TestVerlauf::keinKontextmenueAufBedienelementen()
     QCOMPARE(kontextmenueOeffnen(ziel, ziel->rect().center()), nullptr);
 }
 
-// The page set up from a table through its controls; the whole text compared.
+// The page set up from a table through its controls; the clipboard holds its
+// whole scheme.
 void TestVerlauf::farbschemaAlsCss()
 {
     struct Zeile
@@ -741,90 +716,31 @@ void TestVerlauf::farbschemaAlsCss()
 
     QGuiApplication::clipboard()->clear();
     strg(Qt::Key_C, Qt::ShiftModifier);
-    const auto hex = [](Farbwert farbe) { return QStringLiteral("#") + farbText(farbe).toLower(); };
-    QString gezeigt[7];
-    for (int zeile = 0; zeile <= 6; ++zeile) {
-        const Zeile &z = tabelle[zeile];
-        gezeigt[zeile] =
-            z.grundfarbe == Farben::Standard
-                ? hex(ausQColor(
-                      QApplication::palette(w(QStringLiteral("Menue6"))).color(QPalette::Text)))
-                : hex(FarbeAnpassen(z.anpassung, z.grundfarbe.rot(), z.grundfarbe.gruen(),
-                                    z.grundfarbe.blau()));
+    // The page as the user sees it, written as the colour core writes a
+    // scheme (tst_cssschema holds the text itself).
+    const auto gezeigt = [this](const Zeile &z) {
+        return z.grundfarbe == Farben::Standard
+                   ? ausQColor(
+                         QApplication::palette(w(QStringLiteral("Menue6"))).color(QPalette::Text))
+                   : FarbeAnpassen(z.anpassung, z.grundfarbe.rot(), z.grundfarbe.gruen(),
+                                   z.grundfarbe.blau());
+    };
+    Farbschema schema;
+    schema.hintergrund = gezeigt(tabelle[0]);
+    for (std::size_t i = 0; i < 6; ++i) {
+        const Zeile &z = tabelle[i + 1];
+        schema.textfarben[i] = gezeigt(z);
+        schema.schriften[i] = {familien[z.familie].toStdString(), double(z.groesse),
+                               z.fett ? 700 : 400, false};
     }
-    const QString erwartet = QStringLiteral(R"css(/* Farbschema aus Chromela */
-:root {
-  --hintergrund: %3; /* Hintergrund */
-  --ueberschrift: %4; /* Überschrift */
-  --menuepunkt-1: %5; /* Menüpunkt 1 */
-  --menuepunkt-2: %6; /* Menüpunkt 2 */
-  --menuepunkt-3: %7; /* Menüpunkt 3 */
-  --menuepunkt-4: %8; /* Menüpunkt 4 */
-  --freitext: %9; /* Freitext */
-}
-
-/* Hintergrund */
-.hintergrund {
-  background-color: var(--hintergrund);
-}
-
-/* Überschrift */
-.ueberschrift {
-  color: var(--ueberschrift);
-  font-family: "%2";
-  font-size: 18pt;
-  font-weight: bold;
-}
-
-/* Menüpunkt 1 */
-.menuepunkt-1 {
-  color: var(--menuepunkt-1);
-  font-family: "%1";
-  font-size: 11pt;
-  font-weight: normal;
-}
-
-/* Menüpunkt 2 */
-.menuepunkt-2 {
-  color: var(--menuepunkt-2);
-  font-family: "%1";
-  font-size: 11pt;
-  font-weight: normal;
-}
-
-/* Menüpunkt 3 */
-.menuepunkt-3 {
-  color: var(--menuepunkt-3);
-  font-family: "%2";
-  font-size: 9pt;
-  font-weight: bold;
-}
-
-/* Menüpunkt 4 */
-.menuepunkt-4 {
-  color: var(--menuepunkt-4);
-  font-family: "%1";
-  font-size: 14pt;
-  font-weight: normal;
-}
-
-/* Freitext */
-.freitext {
-  color: var(--freitext);
-  font-family: "%2";
-  font-size: 12pt;
-  font-weight: normal;
-}
-)css")
-                                 .arg(familien[0], familien[1], gezeigt[0], gezeigt[1], gezeigt[2],
-                                      gezeigt[3], gezeigt[4], gezeigt[5], gezeigt[6]);
-    QCOMPARE(QGuiApplication::clipboard()->text(), erwartet);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromStdString(cssAusFarbschema(schema)));
     QVERIFY(notiz()->isVisible());
     QCOMPARE(notiz()->text(), QStringLiteral("Kopiert: Farbschema als CSS"));
 
     // A single colour is still copied as it always was.
     klicke(QStringLiteral("Kopieren2"));
-    QCOMPARE(QGuiApplication::clipboard()->text(), gezeigt[2].mid(1).toUpper());
+    QCOMPARE(QGuiApplication::clipboard()->text(), farbText(gezeigt(tabelle[2])));
 }
 
 QString TestVerlauf::ueberschriftImSchema() const

@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <memory>
 #include <set>
 
 // Thousands of random user actions on the real window, seeded and so
@@ -64,7 +63,7 @@ private:
     int zahl(int bis) { return int(m_zufall.bounded(quint32(bis))); }
     QWidget *zufaelligesSichtbaresControl();
 
-    std::unique_ptr<TForm1> m_form;
+    Fenster m_form;
     QRandomGenerator m_zufall;
     QString m_letzteAktion;
     QString m_verlaufFehler;
@@ -468,9 +467,7 @@ void TestZufallsbenutzung::zufaelligeBenutzungHaeltAlleZusagen()
     m_zufall.seed(saat);
     qInfo("seed %u, %d actions (repeat with CHROMELA_SEED=%u)", saat, aktionen, saat);
 
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(m_form.zeigen());
     // Tool tips, such as the note after a copy, come and go by themselves.
     const auto widgetAnzahl = [this] {
         const QList<QWidget *> alle = m_form->findChildren<QWidget *>();
@@ -544,7 +541,7 @@ void TestZufallsbenutzung::zufaelligeBenutzungHaeltAlleZusagen()
     // Swatches come and go with the count; everything else stays.
     const int n = control<QSpinBox>(m_form.get(), QStringLiteral("Variationenzahl"))->value();
     QCOMPARE(widgetAnzahl() - 2 * (2 * n + 1), widgetsAmAnfang - 2 * 3);
-    m_form.reset();
+    m_form.schliessen();
 }
 
 QTEST_MAIN(TestZufallsbenutzung)
