@@ -526,6 +526,7 @@ void TestKontrast::verlusteUnterDenBildern_data()
     const Farbwert weiss = Farben::Weiss;
     const Farbwert limette = Farbwert::ausKanaelen(0, 0xFF, 0);
     const Farbwert bleiben = Farben::Standard;
+    // Readable for normal vision: Ctrl+Shift+L would not move it.
     QTest::newRow("red on black loses AA with protanopia")
         << schwarz << weiss << Farben::Rot << weiss << "Verluste_Protanopie"
         << QStringList{"Menüpunkt 1: 3,11:1 statt 5,25:1 – AA geht verloren"};
@@ -539,7 +540,8 @@ void TestKontrast::verlusteUnterDenBildern_data()
         << weiss << bleiben << Farben::Rot << gruen << "Verluste_Deuteranopie"
         << QStringList{"Menüpunkt 1: 3,34:1 – unter AA", "Menüpunkt 3: 3,46:1 – unter AA",
                        "Menüpunkt 1 und Menüpunkt 3 sind kaum zu unterscheiden "
-                       "(Farbabstand ΔE₀₀ 2,0 statt 76,3)"};
+                       "(Farbabstand ΔE₀₀ 2,0 statt 76,3)",
+                       "Strg+Umschalt+L macht die gewählte Zeile lesbar"};
     QTest::newRow("red and dark green alike with protanopia")
         << weiss << bleiben << Farben::Rot << dunkelgruen << "Verluste_Protanopie"
         << QStringList{"Menüpunkt 3: 6,93:1 statt 7,85:1 – nur noch AA statt AAA",
@@ -547,19 +549,23 @@ void TestKontrast::verlusteUnterDenBildern_data()
                        "(Farbabstand ΔE₀₀ 1,3 statt 69,7)"};
     QTest::newRow("red and green apart with protanopia")
         << weiss << bleiben << Farben::Rot << gruen << "Verluste_Protanopie"
-        << QStringList{"Menüpunkt 3: 2,71:1 – unter AA"};
+        << QStringList{"Menüpunkt 3: 2,71:1 – unter AA",
+                       "Strg+Umschalt+L macht die gewählte Zeile lesbar"};
     QTest::newRow("dark blue and black keep AAA with protanopia")
         << weiss << bleiben << dunkelblau << schwarz << "Verluste_Protanopie"
         << QStringList{"Nichts geht verloren."};
     QTest::newRow("white on lime is below AA for normal vision")
         << limette << schwarz << weiss << schwarz << "Verluste_Normal"
-        << QStringList{"Menüpunkt 1: 1,37:1 – unter AA"};
+        << QStringList{"Menüpunkt 1: 1,37:1 – unter AA",
+                       "Strg+Umschalt+L macht die gewählte Zeile lesbar"};
     QTest::newRow("white on lime is below AA with achromatopsia")
         << limette << schwarz << weiss << schwarz << "Verluste_Achromatopsie"
-        << QStringList{"Menüpunkt 1: 1,37:1 – unter AA"};
+        << QStringList{"Menüpunkt 1: 1,37:1 – unter AA",
+                       "Strg+Umschalt+L macht die gewählte Zeile lesbar"};
     QTest::newRow("white on lime is below AA with tritanopia")
         << limette << schwarz << weiss << schwarz << "Verluste_Tritanopie"
-        << QStringList{"Menüpunkt 1: 1,39:1 – unter AA"};
+        << QStringList{"Menüpunkt 1: 1,39:1 – unter AA",
+                       "Strg+Umschalt+L macht die gewählte Zeile lesbar"};
 }
 
 void TestKontrast::verlusteUnterDenBildern()

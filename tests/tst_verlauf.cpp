@@ -15,7 +15,6 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -163,7 +162,6 @@ private:
     void ziehe(QSlider *regler, std::initializer_list<int> werte) const;
     void seiteEinrichten() const;
     void handeln(Handlung handlung) const;
-    QMenu *kontextmenueOeffnen(QWidget *ziel, QPoint stelle) const;
     // The heading's colour in the scheme Ctrl+Shift+C copies.
     QString ueberschriftImSchema() const;
 
@@ -537,30 +535,7 @@ void TestVerlauf::strgVImTextfeldGehoertDemFeld()
     QCOMPARE(seite(), vorher);
 }
 
-QMenu *TestVerlauf::kontextmenueOeffnen(QWidget *ziel, QPoint stelle) const
-{
-    QTest::mouseClick(ziel, Qt::RightButton, {}, stelle);
-    // Offscreen, a right click alone may bring no context menu event.
-    if (QApplication::activePopupWidget() == nullptr) {
-        QContextMenuEvent menue(QContextMenuEvent::Mouse, stelle, ziel->mapToGlobal(stelle));
-        QApplication::sendEvent(ziel, &menue);
-    }
-    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
-}
-
 namespace {
-// A point of the row panel with no control on it.
-QPoint freieStelle(QWidget *panel)
-{
-    for (int y = 2; y < panel->height(); y += 2) {
-        for (int x = panel->width() - 3; x > 0; x -= 2) {
-            if (panel->childAt(x, y) == nullptr)
-                return {x, y};
-        }
-    }
-    return {-1, -1};
-}
-
 QList<QAction *> eintraege(const QMenu *menue)
 {
     QList<QAction *> liste;
@@ -599,13 +574,16 @@ void TestVerlauf::kontextmenue()
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
         {QKeySequence(Qt::CTRL | Qt::Key_V)},
     };
-    QCOMPARE(liste.size(), texte.size() + 1);
+    // Then "Farbsehen" and the two levels of "Lesbar machen".
+    QCOMPARE(liste.size(), texte.size() + 3);
     for (qsizetype i = 0; i < texte.size(); ++i) {
         QCOMPARE(liste[i]->text(), texte[i]);
         QCOMPARE(liste[i]->shortcuts(), kuerzel[i]);
         QVERIFY(liste[i]->isShortcutVisibleInContextMenu());
     }
-    QVERIFY(istFarbsehen(liste.last()));
+    QVERIFY(istFarbsehen(liste[texte.size()]));
+    QCOMPARE(liste[texte.size() + 1]->text(), QStringLiteral("Lesbar machen (AA)"));
+    QCOMPARE(liste[texte.size() + 2]->text(), QStringLiteral("Lesbar machen (AAA)"));
     QVERIFY(!liste[0]->isEnabled());
     QVERIFY(!liste[1]->isEnabled());
     QVERIFY(liste[2]->isEnabled());

@@ -65,6 +65,8 @@ QString verluste(Sehweise sehweise, Farbwert hintergrund, const QList<Textzeile>
 {
     QStringList unlesbar;
     QStringList verloren;
+    // Ctrl+Shift+L helps a row below AA for normal vision too.
+    bool lesbarMachenHilft = false;
     const Farbwert grund = simulierteFarbe(hintergrund, sehweise);
     std::vector<Lab> gesehen;
     gesehen.reserve(std::size_t(zeilen.size()));
@@ -74,9 +76,10 @@ QString verluste(Sehweise sehweise, Farbwert hintergrund, const QList<Textzeile>
         const Stufe vorher = textStufe(kontrastverhaeltnis(z.farbe, hintergrund), z.punkt, z.fett);
         const Stufe nachher = textStufe(kontrastverhaeltnis(farbe, grund), z.punkt, z.fett);
         const QString kontrast = kontrastText(farbe, grund);
-        if (nachher == Stufe::Keine && vorher == Stufe::Keine)
+        if (nachher == Stufe::Keine && vorher == Stufe::Keine) {
             unlesbar << QStringLiteral("%1: %2 – unter AA").arg(z.name, kontrast);
-        else if (nachher < vorher)
+            lesbarMachenHilft = true;
+        } else if (nachher < vorher)
             (nachher == Stufe::Keine ? unlesbar : verloren)
                 << QStringLiteral("%1: %2 statt %3 – %4")
                        .arg(z.name, kontrast, kontrastText(z.farbe, hintergrund),
@@ -95,7 +98,9 @@ QString verluste(Sehweise sehweise, Farbwert hintergrund, const QList<Textzeile>
                                      farbabstandText(nachher), farbabstandText(vorher));
         }
     }
-    const QStringList punkte = unlesbar + verloren;
+    QStringList punkte = unlesbar + verloren;
+    if (lesbarMachenHilft)
+        punkte << QStringLiteral("Strg+Umschalt+L macht die gewählte Zeile lesbar");
     return punkte.isEmpty() ? QStringLiteral("Nichts geht verloren.")
                             : punkte.join(QLatin1Char('\n'));
 }

@@ -98,6 +98,10 @@ void TForm1::elementmenueZeigen(QWidget *panel, const QPoint &stelle)
     if (darunter != nullptr && qobject_cast<QLabel *>(darunter) == nullptr)
         return;
     m_verlauf->aufzeichnen();
+    for (std::size_t zeile = 0; zeile < m_elemente.size(); ++zeile) {
+        if (m_elemente[zeile].panel == panel)
+            lesbarAnbieten(zeile);
+    }
     m_elementmenue->popup(panel->mapToGlobal(stelle));
 }
 
