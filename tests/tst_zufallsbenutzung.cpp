@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -58,7 +59,9 @@ private:
     void rechtsklickHelligkeit();
     void rueckgaengigOderWiederholen();
     void schriftfarbeWaehlen();
+    void lesbarMachen();
     QString schemaPruefen();
+    bool fensterAktivieren();
 
     int zahl(int bis) { return int(m_zufall.bounded(quint32(bis))); }
     QWidget *zufaelligesSichtbaresControl();
@@ -322,14 +325,70 @@ void TestZufallsbenutzung::schriftfarbeWaehlen()
     m_verlaufFehler = schemaPruefen();
 }
 
+// Window shortcuts act only in the active window, which "Farbsehen" may be.
+bool TestZufallsbenutzung::fensterAktivieren()
+{
+    m_form->activateWindow();
+    return QTest::qWaitFor([this] { return QApplication::activeWindow() == m_form.get(); });
+}
+
+// "Lesbar machen" for a random row and level through the rows' context menu,
+// or for the selected row through Ctrl+Shift+L: afterwards the row (for the
+// background every text row) reaches the level, or the page is as it was.
+void TestZufallsbenutzung::lesbarMachen()
+{
+    if (QWidget *offen = QApplication::activePopupWidget())
+        offen->close();
+    const TForm1::Seitenzustand vorher = m_form->seitenzustand();
+    int zeile = vorher.auswahl;
+    bool aaa = false;
+    if (zahl(3) == 0) {
+        m_letzteAktion = QStringLiteral("Ctrl+Shift+L");
+        if (!fensterAktivieren())
+            return;
+        QTest::keyClick(m_form.get(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    } else {
+        zeile = zahl(7);
+        aaa = zahl(2) == 0;
+        const QString text =
+            aaa ? QStringLiteral("Lesbar machen (AAA)") : QStringLiteral("Lesbar machen (AA)");
+        m_letzteAktion = QStringLiteral("\"%1\" in the menu of row %2").arg(text).arg(zeile);
+        auto *panel = control<QWidget>(m_form.get(), QStringLiteral("Einstellungen") +
+                                                         (zeile == 0 ? QStringLiteral("Hintergrund")
+                                                                     : QString::number(zeile)));
+        QMenu *menue =
+            panel->isVisible() ? kontextmenueOeffnen(panel, freieStelle(panel)) : nullptr;
+        if (menue == nullptr)
+            return;
+        const QList<QAction *> eintraege = menue->actions();
+        const auto eintrag = std::find_if(eintraege.begin(), eintraege.end(),
+                                          [&](const QAction *a) { return a->text() == text; });
+        if (eintrag == eintraege.end()) {
+            m_verlaufFehler = QStringLiteral("the rows' menu has no \"%1\"").arg(text);
+            return;
+        }
+        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(*eintrag).center());
+        if (QWidget *offen = QApplication::activePopupWidget())
+            offen->close();
+    }
+    if (zeile < 0 || m_form->seitenzustand() == vorher)
+        return;
+    for (int i = zeile == 0 ? 1 : zeile; i <= (zeile == 0 ? 6 : zeile); ++i) {
+        const QString gezeigt =
+            control<QLabel>(m_form.get(), QStringLiteral("Kontrast%1").arg(i))->text();
+        if (!gezeigt.endsWith(QLatin1String(" AAA")) &&
+            (aaa || !gezeigt.endsWith(QLatin1String(" AA"))))
+            m_verlaufFehler =
+                QStringLiteral("the page changed, but Kontrast%1 shows %2").arg(i).arg(gezeigt);
+    }
+}
+
 // Ctrl+Shift+C, and the scheme it copies names the colours the page shows.
 QString TestZufallsbenutzung::schemaPruefen()
 {
     if (QWidget *offen = QApplication::activePopupWidget())
         offen->close();
-    // Window shortcuts act only in the active window.
-    m_form->activateWindow();
-    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == m_form.get(); }))
+    if (!fensterAktivieren())
         return QStringLiteral("the window did not become active for Ctrl+Shift+C");
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(m_form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -502,6 +561,7 @@ void TestZufallsbenutzung::zufaelligeBenutzungHaeltAlleZusagen()
         [this] { rechtsklickHelligkeit(); },
         [this] { rueckgaengigOderWiederholen(); },
         [this] { schriftfarbeWaehlen(); },
+        [this] { lesbarMachen(); },
     };
     for (int i = 0; i < aktionen; ++i) {
         handlungen[zahl(int(std::size(handlungen)))]();
