@@ -3,6 +3,7 @@
 #include "helligkeit.h"
 #include "kontrast.h"
 #include "lesbarkeit.h"
+#include "oklab.h"
 #include "tform1.h"
 
 #include <QAbstractButton>
@@ -307,6 +308,26 @@ void BM_SeitenzustandVergleichen(benchmark::State &state)
     }
 }
 
+// The colour core's OKLCH: one colour converted, and one colour far outside
+// sRGB mapped into it (oklch(70% 0.3 30), a bisection of about twelve steps).
+void BM_OklchAusFarbe(benchmark::State &state)
+{
+    Farbwert farbe = Farbwert::ausKanaelen(0x1E, 0x6F, 0xB8);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(farbe);
+        benchmark::DoNotOptimize(oklchAusFarbe(farbe));
+    }
+}
+
+void BM_GamutAbbildung(benchmark::State &state)
+{
+    OkLch farbe{0.7, 0.3, 30};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(farbe);
+        benchmark::DoNotOptimize(srgbAbbilden(farbe));
+    }
+}
+
 void BM_KanalSchritt_VerlaufLeer(benchmark::State &state)
 {
     kanalSchrittMitVerlauf(state, 0);
@@ -436,6 +457,8 @@ BENCHMARK(BM_Lesbar_Hintergrund_Unerreichbar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lesbar_Hintergrund_Weit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LesbarMachen_Textzeile);
 BENCHMARK(BM_LesbarMachen_VonHand);
+BENCHMARK(BM_OklchAusFarbe);
+BENCHMARK(BM_GamutAbbildung);
 
 int main(int argc, char **argv)
 {

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <cstdint>
+
 Q_DECLARE_METATYPE(Farbwert)
 
 // A failed QCOMPARE of colours shows them as RRGGBB.
@@ -14,3 +16,19 @@ inline char *toString(const Farbwert &farbe)
 {
     return qstrdup(farbe.text().c_str());
 }
+
+// Sweeps of all 2^24 colours are by far the slowest tests; sanitized builds
+// take every third colour, which still visits every value of every channel.
+#if defined(__SANITIZE_ADDRESS__)
+#define CHROMELA_LANGSAM 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CHROMELA_LANGSAM 1
+#endif
+#endif
+
+#ifdef CHROMELA_LANGSAM
+constexpr std::uint32_t FarbSchrittweite = 3;
+#else
+constexpr std::uint32_t FarbSchrittweite = 1;
+#endif

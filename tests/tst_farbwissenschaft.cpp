@@ -15,16 +15,6 @@
 Q_DECLARE_METATYPE(Stufe)
 Q_DECLARE_METATYPE(Sehweise)
 
-// The sweep of all 2^24 colours is by far the slowest test; sanitized builds
-// take every third colour, which still visits every value of every channel.
-#if defined(__SANITIZE_ADDRESS__)
-#define CHROMELA_LANGSAM 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CHROMELA_LANGSAM 1
-#endif
-#endif
-
 namespace {
 
 // Written out here once more from the published recipes, independent of the
@@ -405,11 +395,6 @@ void TestFarbwissenschaft::simulation()
 void TestFarbwissenschaft::schnellGleichDirekt()
 {
     QFETCH(Sehweise, sehweise);
-#ifdef CHROMELA_LANGSAM
-    constexpr std::uint32_t Schritt = 3;
-#else
-    constexpr std::uint32_t Schritt = 1;
-#endif
     constexpr std::size_t Blockgroesse = 1 << 16;
     std::vector<std::uint32_t> block;
     block.reserve(Blockgroesse);
@@ -417,7 +402,7 @@ void TestFarbwissenschaft::schnellGleichDirekt()
     while (naechste <= 0xFFFFFF) {
         block.clear();
         // Colour in RGB32 order, r in bits 16-23; alpha varies with it.
-        for (; naechste <= 0xFFFFFF && block.size() < Blockgroesse; naechste += Schritt)
+        for (; naechste <= 0xFFFFFF && block.size() < Blockgroesse; naechste += FarbSchrittweite)
             block.push_back((naechste * 0x9Eu) << 24 | naechste);
         const std::vector<std::uint32_t> vorher = block;
         bildpunkteSimulieren(block.data(), block.size(), sehweise);

@@ -4,6 +4,7 @@
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
 #include "helligkeit.h"
+#include "oklab.h"
 #include "qtfarbe.h"
 #include "seitenhilfen.h"
 #include "shape.h"
@@ -802,12 +803,14 @@ void TestVerlauf::einfuegen_data()
     QTest::newRow("named colour") << QStringLiteral("RebeccaPurple") << true
                                   << Farbwert::ausKanaelen(0x66, 0x33, 0x99);
     QTest::newRow("blanks around") << QStringLiteral("\t #1a2b3c\n") << true << f;
+    QTest::newRow("eight hex digits, opacity ignored") << QStringLiteral("#1a2b3c4d") << true << f;
+    QTest::newRow("a colour and a semicolon") << QStringLiteral("#1a2b3c;") << true << f;
+    QTest::newRow("a declaration") << QStringLiteral("color: #1a2b3c;") << true << f;
 
     QTest::newRow("empty") << QString() << false << Farbwert();
     QTest::newRow("words") << QStringLiteral("Hallo Welt") << false << Farbwert();
-    QTest::newRow("eight hex digits") << QStringLiteral("#1a2b3c4d") << false << Farbwert();
     QTest::newRow("transparent") << QStringLiteral("transparent") << false << Farbwert();
-    QTest::newRow("a colour and more") << QStringLiteral("#1a2b3c;") << false << Farbwert();
+    QTest::newRow("a colour and more") << QStringLiteral("#1a2b3c; Rest") << false << Farbwert();
     QTest::newRow("the scheme as CSS")
         << QStringLiteral(":root {\n  --hintergrund: #1a2b3c;\n}") << false << Farbwert();
 }
