@@ -27,7 +27,7 @@ public:
     Kontrastanzeige(int zeile, const QWidget *feld, QWidget *panel);
 
     // Asked only as the tooltip is, while the row is below AA.
-    void setVorschlag(Vorschlag vorschlag) { m_vorschlag = std::move(vorschlag); }
+    void vorschlagSetzen(Vorschlag vorschlag) { m_vorschlag = std::move(vorschlag); }
 
     // Reads the field again; does nothing when its text stays.
     void aktualisieren(Farbwert hintergrund);

@@ -21,7 +21,8 @@ void TForm1::baueKontrastanzeige(const Element &e, AnchorLayout *reihe, int zeil
     anzeige->setFixedSize(ort.size());
     reihe->addAnchored(anzeige, ort);
     connect(anzeige, &Kontrastanzeige::clicked, this, &TForm1::farbsehenOeffnen);
-    anzeige->setVorschlag([this, zeile] { return lesbarePosition(std::size_t(zeile), Stufe::AA); });
+    anzeige->vorschlagSetzen(
+        [this, zeile] { return lesbarePosition(std::size_t(zeile), Stufe::AA); });
     connect(this, &TForm1::zeilenGeaendert, anzeige,
             [this, anzeige] { anzeige->aktualisieren(Hintergrundflaeche->fillColour()); });
 }
