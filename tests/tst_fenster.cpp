@@ -116,7 +116,7 @@ void TestFenster::mindestgroesseOhneUeberlappung()
             QVERIFY2(!widget(spalten[a])->geometry().intersects(widget(spalten[b])->geometry()),
                      qPrintable(spalten[a] + QStringLiteral(" overlaps ") + spalten[b]));
     }
-    for (int seite = 0; seite < 5; ++seite) {
+    for (int seite = 0; seite < 6; ++seite) {
         zeigeSeite(seite);
         for (const QString &spalte : spalten) {
             const QString fehler = ragtHeraus(widget(spalte));
@@ -134,8 +134,9 @@ void TestFenster::mindestgroesseOhneUeberlappung()
 void TestFenster::texteSindGanzZuSehen_data()
 {
     QTest::addColumn<int>("seite");
-    const char *const namen[] = {"Farbregler", "Farben", "Eingabe", "Variationen", "Modell"};
-    for (int i = 0; i < 5; ++i)
+    const char *const namen[] = {"Farbregler",  "Farben", "Eingabe",
+                                 "Variationen", "Modell", "Harmonien"};
+    for (int i = 0; i < 6; ++i)
         QTest::newRow(namen[i]) << i;
 }
 
@@ -286,4 +287,3 @@ void TestFenster::farbsehenZeichnetInGeraetepunkten()
 
 QTEST_MAIN(TestFenster)
 #include "tst_fenster.moc"
-

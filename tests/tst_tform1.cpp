@@ -170,6 +170,21 @@ void TestTForm1::texteUndHinweise_data()
           QStringLiteral("Variationen der Originalfarbe (in der Mitte)"));
     zeile(QStringLiteral("Komplementaer"), QString(),
           QStringLiteral("Variationen der Komplementärfarbe"));
+
+    // The harmonies page: the sliders' captions show the start colour, so
+    // only the rows are listed.
+    const std::pair<const char *, const char *> harmonien[] = {
+        {"HarmonieAnalog", "Analog"},
+        {"HarmonieKomplementaer", "Komplementär"},
+        {"HarmonieGeteilt", "Geteilt komplementär"},
+        {"HarmonieTriade", "Triade"},
+        {"HarmonieQuadrat", "Quadrat"},
+    };
+    for (const auto &[name, text] : harmonien) {
+        zeile(QString::fromLatin1(name), QString(), QString());
+        zeile(QString::fromLatin1(name) + QStringLiteral("Titel"), QString::fromUtf8(text),
+              QString());
+    }
 }
 
 void TestTForm1::texteUndHinweise()
@@ -183,26 +198,37 @@ void TestTForm1::texteUndHinweise()
 void TestTForm1::seitenUndStartseite()
 {
     auto *seiten = control<QTabWidget>(m_form.get(), "PageControl1");
-    const QStringList titel{"Farbregler", "Farben", "Eingabe", "Variationen", "Modell"};
-    const QStringList hinweise{"Regler zum Einstellen einer Farbe", "Farbpalette zum Auswählen",
-                               "verschiedene Eingabemöglichkeiten", "Variationen der Grundfarbe",
-                               ""};
-    QCOMPARE(seiten->count(), 5);
-    for (int i = 0; i < 5; ++i) {
+    const QStringList titel{"Farbregler",  "Farben", "Eingabe",
+                            "Variationen", "Modell", "Harmonien"};
+    const QStringList hinweise{"Regler zum Einstellen einer Farbe",
+                               "Farbpalette zum Auswählen",
+                               "verschiedene Eingabemöglichkeiten",
+                               "Variationen der Grundfarbe",
+                               "",
+                               "Farbharmonien im OKLCH-Farbraum"};
+    QCOMPARE(seiten->count(), 6);
+    for (int i = 0; i < 6; ++i) {
         QCOMPARE(seiten->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
         QCOMPARE(seiten->tabText(i), titel[i]);
         QCOMPARE(seiten->tabToolTip(i), hinweise[i]);
     }
     QCOMPARE(seiten->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
 
-    // At the designed size every tab shows; none hides behind scroll arrows.
+    // At the designed size six tabs need more than the bar's width: the bar
+    // scrolls, and no caption is cut short.
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QTabBar *leiste = seiten->tabBar();
-    QVERIFY2(leiste->tabRect(4).right() < leiste->width(),
-             qPrintable(QStringLiteral("last tab ends at %1 of %2")
-                            .arg(leiste->tabRect(4).right())
-                            .arg(leiste->width())));
+    QVERIFY(leiste->usesScrollButtons());
+    QCOMPARE(leiste->elideMode(), Qt::ElideNone);
+    for (int i = 0; i < 6; ++i) {
+        const int text = leiste->fontMetrics().horizontalAdvance(titel[i]);
+        QVERIFY2(leiste->tabRect(i).width() > text,
+                 qPrintable(QStringLiteral("tab %1 is %2 wide for a caption of %3")
+                                .arg(titel[i])
+                                .arg(leiste->tabRect(i).width())
+                                .arg(text)));
+    }
 }
 
 void TestTForm1::startfarbeGehtDurchDieKette()
