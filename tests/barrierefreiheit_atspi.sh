@@ -65,11 +65,10 @@ await() {
     return 1
 }
 
-# Xvfb picks a free display itself and names it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-await test -s "$work/display"
-export DISPLAY=":$(head -n 1 "$work/display")"
+source "$here/../scripts/lib/xvfb.sh"
+xvfb_start
+pids+=("$XVFB_PID")
+export DISPLAY=$XVFB_DISPLAY
 
 # A session bus that starts no services on demand: everything on it is ours.
 cat >"$work/session.conf" <<EOF
