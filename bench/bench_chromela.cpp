@@ -1,5 +1,6 @@
 // Interaction latency and paint cost of the main window, offscreen.
 #include "anwendung.h"
+#include "oklab.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -301,6 +302,26 @@ void BM_SeitenzustandVergleichen(benchmark::State &state)
     }
 }
 
+// The colour core's OKLCH: one colour converted, and one colour far outside
+// sRGB mapped into it (oklch(70% 0.3 30), a bisection of about twelve steps).
+void BM_OklchAusFarbe(benchmark::State &state)
+{
+    Farbwert farbe = Farbwert::ausKanaelen(0x1E, 0x6F, 0xB8);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(farbe);
+        benchmark::DoNotOptimize(oklchAusFarbe(farbe));
+    }
+}
+
+void BM_GamutAbbildung(benchmark::State &state)
+{
+    OkLch farbe{0.7, 0.3, 30};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(farbe);
+        benchmark::DoNotOptimize(srgbAbbilden(farbe));
+    }
+}
+
 void BM_KanalSchritt_VerlaufLeer(benchmark::State &state)
 {
     kanalSchrittMitVerlauf(state, 0);
@@ -328,6 +349,8 @@ BENCHMARK(BM_ZehntausendSchritte)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SeitenzustandVergleichen);
 BENCHMARK(BM_KanalSchritt_VerlaufLeer);
 BENCHMARK(BM_KanalSchritt_Verlauf10000);
+BENCHMARK(BM_OklchAusFarbe);
+BENCHMARK(BM_GamutAbbildung);
 
 int main(int argc, char **argv)
 {

@@ -11,14 +11,16 @@ Schriftangabe schrift(const char *familie, double punkte, int gewicht, bool kurs
     return {familie, punkte, gewicht, kursiv};
 }
 
-// A page of six different text elements on a light background.
+// A page of six different text elements on a light background, in colours of
+// the CSS Color 4 reference table (daten/oklch-reference.csv), whose OKLCH the
+// expected comments give rounded.
 Farbschema beispiel()
 {
     Farbschema schema;
-    schema.hintergrund = Farbwert::ausKanaelen(0xF5, 0xEE, 0xDC);
+    schema.hintergrund = Farbwert::ausKanaelen(0xF4, 0xF1, 0xEA);
     schema.textfarben = {
-        Farbwert::ausKanaelen(0x1A, 0x2B, 0x3C), Farbwert::ausKanaelen(0xAB, 0xCD, 0xEF),
-        Farbwert::ausKanaelen(0x00, 0x00, 0x00), Farbwert::ausKanaelen(0xFF, 0x00, 0x80),
+        Farbwert::ausKanaelen(0x1E, 0x6F, 0xB8), Farbwert::ausKanaelen(0xFF, 0x99, 0xFF),
+        Farbwert::ausKanaelen(0x00, 0x00, 0x00), Farbwert::ausKanaelen(0x0A, 0x14, 0x1E),
         Farbwert::ausKanaelen(0x12, 0x34, 0x56), Farbwert::ausKanaelen(0x80, 0x80, 0x80),
     };
     schema.schriften = {
@@ -55,13 +57,13 @@ void TestCssSchema::ganzesSchema()
 {
     const QString erwartet = QStringLiteral(R"css(/* Farbschema aus Chromela */
 :root {
-  --hintergrund: #f5eedc; /* Hintergrund */
-  --ueberschrift: #1a2b3c; /* Überschrift */
-  --menuepunkt-1: #abcdef; /* Menüpunkt 1 */
-  --menuepunkt-2: #000000; /* Menüpunkt 2 */
-  --menuepunkt-3: #ff0080; /* Menüpunkt 3 */
-  --menuepunkt-4: #123456; /* Menüpunkt 4 */
-  --freitext: #808080; /* Freitext */
+  --hintergrund: #f4f1ea; /* oklch(95.9% 0.010 87.5) */
+  --ueberschrift: #1e6fb8; /* oklch(53.3% 0.137 250.6) */
+  --menuepunkt-1: #ff99ff; /* oklch(82.2% 0.175 327.0) */
+  --menuepunkt-2: #000000; /* oklch(0.0% 0.000 0.0) */
+  --menuepunkt-3: #0a141e; /* oklch(18.7% 0.025 249.3) */
+  --menuepunkt-4: #123456; /* oklch(31.9% 0.072 251.2) */
+  --freitext: #808080; /* oklch(60.0% 0.000 0.0) */
 }
 
 /* Hintergrund */
@@ -172,10 +174,11 @@ void TestCssSchema::ueberschrift()
 void TestCssSchema::farbenKleinUndOhneObersteByte()
 {
     Farbschema schema = beispiel();
-    schema.hintergrund = Farbwert(0x20CCBBAA);
+    schema.hintergrund = Farbwert(0x20EAF1F4);
     const QString css = QString::fromStdString(cssAusFarbschema(schema));
-    QVERIFY2(css.contains(QStringLiteral("  --hintergrund: #aabbcc; /* Hintergrund */\n")),
-             qPrintable(css));
+    QVERIFY2(
+        css.contains(QStringLiteral("  --hintergrund: #f4f1ea; /* oklch(95.9% 0.010 87.5) */\n")),
+        qPrintable(css));
 }
 
 QTEST_GUILESS_MAIN(TestCssSchema)

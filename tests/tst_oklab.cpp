@@ -1,3 +1,4 @@
+#include "cssfarbe.h"
 #include "oklab.h"
 #include "testhilfen.h"
 
@@ -67,6 +68,8 @@ class TestOklab : public QObject
 private slots:
     void referenzOklab_data();
     void referenzOklab();
+    void referenzCss_data();
+    void referenzCss();
     void referenzHarmonie_data();
     void referenzHarmonie();
     void rundreiseAllerFarben();
@@ -118,6 +121,34 @@ void TestOklab::referenzOklab()
         QVERIFY2(lch.H == 0.0 && lch.C < OkUnbuntGrenze, qPrintable(ist));
     else
         QVERIFY2(std::fabs(lch.H - H.toDouble()) < 1e-4, qPrintable(ist));
+}
+
+void TestOklab::referenzCss_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<Farbwert>("colorjs");
+    QTest::addColumn<Farbwert>("culori");
+    QTest::addColumn<bool>("angepasst");
+    for (const QStringList &f : referenzZeilen(QStringLiteral("css")))
+        QTest::newRow(qPrintable(f[1]))
+            << f[1].toUtf8() << hexFarbe(f[2]) << hexFarbe(f[3]) << (f[4] == QLatin1String("no"));
+}
+
+// The table's CSS colours as the paste reads them, those outside sRGB
+// gamut-mapped and marked so.
+void TestOklab::referenzCss()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(Farbwert, colorjs);
+    QFETCH(Farbwert, culori);
+    QFETCH(bool, angepasst);
+    const std::optional<CssFarbe> gelesen =
+        cssFarbeLesen(std::string_view(text.constData(), std::size_t(text.size())));
+    QVERIFY(gelesen.has_value());
+    QVERIFY2(hoechstensEinsDaneben(gelesen->farbe, colorjs) &&
+                 hoechstensEinsDaneben(gelesen->farbe, culori),
+             gelesen->farbe.text().c_str());
+    QCOMPARE(gelesen->angepasst, angepasst);
 }
 
 void TestOklab::referenzHarmonie_data()

@@ -3,6 +3,7 @@
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
 #include "helligkeit.h"
+#include "oklab.h"
 #include "qtfarbe.h"
 #include "seitenhilfen.h"
 #include "shape.h"
@@ -732,26 +733,30 @@ void TestVerlauf::farbschemaAlsCss()
 
     QGuiApplication::clipboard()->clear();
     strg(Qt::Key_C, Qt::ShiftModifier);
-    const auto hex = [](Farbwert farbe) { return QStringLiteral("#") + farbText(farbe).toLower(); };
+    // Each colour with its OKLCH comment, as its custom property gives it.
+    const auto eigenschaft = [](Farbwert farbe) {
+        return QStringLiteral("#%1; /* %2 */")
+            .arg(farbText(farbe).toLower(), QString::fromStdString(oklchText(farbe)));
+    };
     QString gezeigt[7];
     for (int zeile = 0; zeile <= 6; ++zeile) {
         const Zeile &z = tabelle[zeile];
         gezeigt[zeile] =
             z.grundfarbe == Farben::Standard
-                ? hex(ausQColor(
+                ? eigenschaft(ausQColor(
                       QApplication::palette(w(QStringLiteral("Menue6"))).color(QPalette::Text)))
-                : hex(FarbeAnpassen(z.anpassung, z.grundfarbe.rot(), z.grundfarbe.gruen(),
-                                    z.grundfarbe.blau()));
+                : eigenschaft(FarbeAnpassen(z.anpassung, z.grundfarbe.rot(), z.grundfarbe.gruen(),
+                                            z.grundfarbe.blau()));
     }
     const QString erwartet = QStringLiteral(R"css(/* Farbschema aus Chromela */
 :root {
-  --hintergrund: %3; /* Hintergrund */
-  --ueberschrift: %4; /* Überschrift */
-  --menuepunkt-1: %5; /* Menüpunkt 1 */
-  --menuepunkt-2: %6; /* Menüpunkt 2 */
-  --menuepunkt-3: %7; /* Menüpunkt 3 */
-  --menuepunkt-4: %8; /* Menüpunkt 4 */
-  --freitext: %9; /* Freitext */
+  --hintergrund: %3
+  --ueberschrift: %4
+  --menuepunkt-1: %5
+  --menuepunkt-2: %6
+  --menuepunkt-3: %7
+  --menuepunkt-4: %8
+  --freitext: %9
 }
 
 /* Hintergrund */
@@ -815,7 +820,7 @@ void TestVerlauf::farbschemaAlsCss()
 
     // A single colour is still copied as it always was.
     klicke(QStringLiteral("Kopieren2"));
-    QCOMPARE(QGuiApplication::clipboard()->text(), gezeigt[2].mid(1).toUpper());
+    QCOMPARE(QGuiApplication::clipboard()->text(), gezeigt[2].mid(1, 6).toUpper());
 }
 
 void TestVerlauf::einfuegen_data()
@@ -838,12 +843,14 @@ void TestVerlauf::einfuegen_data()
     QTest::newRow("named colour") << QStringLiteral("RebeccaPurple") << true
                                   << Farbwert::ausKanaelen(0x66, 0x33, 0x99);
     QTest::newRow("blanks around") << QStringLiteral("\t #1a2b3c\n") << true << f;
+    QTest::newRow("eight hex digits, opacity ignored") << QStringLiteral("#1a2b3c4d") << true << f;
+    QTest::newRow("a colour and a semicolon") << QStringLiteral("#1a2b3c;") << true << f;
+    QTest::newRow("a declaration") << QStringLiteral("color: #1a2b3c;") << true << f;
 
     QTest::newRow("empty") << QString() << false << Farbwert();
     QTest::newRow("words") << QStringLiteral("Hallo Welt") << false << Farbwert();
-    QTest::newRow("eight hex digits") << QStringLiteral("#1a2b3c4d") << false << Farbwert();
     QTest::newRow("transparent") << QStringLiteral("transparent") << false << Farbwert();
-    QTest::newRow("a colour and more") << QStringLiteral("#1a2b3c;") << false << Farbwert();
+    QTest::newRow("a colour and more") << QStringLiteral("#1a2b3c; Rest") << false << Farbwert();
     QTest::newRow("the scheme as CSS")
         << QStringLiteral(":root {\n  --hintergrund: #1a2b3c;\n}") << false << Farbwert();
 }

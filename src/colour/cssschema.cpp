@@ -1,5 +1,7 @@
 #include "cssschema.h"
 
+#include "oklab.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,7 +10,7 @@
 namespace {
 struct Element
 {
-    const char *name;       // as the preview calls it, for the comment
+    const char *name;       // as the preview calls it, for the rule's comment
     const char *bezeichner; // of the custom property and the class
 };
 
@@ -81,7 +83,8 @@ std::string cssAusFarbschema(const Farbschema &schema)
 {
     std::string css = "/* Farbschema aus Chromela */\n:root {\n";
     const auto eigenschaft = [&css](const Element &e, Farbwert farbe) {
-        css += std::string("  --") + e.bezeichner + ": " + hex(farbe) + "; /* " + e.name + " */\n";
+        css += std::string("  --") + e.bezeichner + ": " + hex(farbe) + "; /* " + oklchText(farbe) +
+               " */\n";
     };
     eigenschaft(hintergrund, schema.hintergrund);
     for (std::size_t i = 0; i < std::size(textElemente); ++i)

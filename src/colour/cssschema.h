@@ -29,9 +29,10 @@ struct Farbschema
 };
 
 // The scheme as a style sheet to paste: custom properties for the seven
-// colours (#rrggbb, lower case), a rule for the background and one per text
-// element with its colour, font-family, font-size in pt, font-weight and, when
-// italic, font-style; the elements' German names stand in comments. A family
+// colours (#rrggbb, lower case), each with its OKLCH as oklchText writes it in
+// a comment, a rule for the background and one per text element with its
+// colour, font-family, font-size in pt, font-weight and, when italic,
+// font-style; the elements' German names stand in comments above the rules. A family
 // is quoted, a quote or backslash in it escaped and a control character
 // written as a hexadecimal escape. Lines end in "\n".
 std::string cssAusFarbschema(const Farbschema &schema);

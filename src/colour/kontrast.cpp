@@ -35,7 +35,13 @@ std::int64_t leuchtdichteMitStreulicht(Farbwert farbe)
 
 double linearAusKanal(int kanal)
 {
-    const double c = kanal / 255.0;
+    return linearAusKodiert(kanal / 255.0);
+}
+
+double linearAusKodiert(double c)
+{
+    if (c < 0.0)
+        return -linearAusKodiert(-c);
     if (c <= 0.04045)
         return c / 12.92;
     return std::pow((c + 0.055) / 1.055, 2.4);

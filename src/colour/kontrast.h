@@ -9,6 +9,10 @@
 // c / 12.92 up to c = 0.04045 and ((c + 0.055) / 1.055)^2.4 above.
 double linearAusKanal(int kanal);
 
+// The same curve for a gamma-encoded value c in 0..1, as a double; outside
+// 0..1 mirrored through 0 and continued, as CSS Color 4 extends it.
+double linearAusKodiert(double c);
+
 // Linear light back to a channel value 0..255: clamped to [0, 1] (NaN gives 0),
 // 12.92 l up to l = 0.0031308 and 1.055 l^(1/2.4) - 0.055 above, times 255,
 // rounded to nearest with halves away from zero.

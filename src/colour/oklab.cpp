@@ -57,32 +57,42 @@ bool weitAusserhalb(const LinearesRgb &farbe)
 // Steps 5 to 8 of the CSS mapping, for a colour outside sRGB with 0 < L < 1.
 LinearesRgb chromaVerringert(const OkLch &ursprung)
 {
-    OkLch aktuell = ursprung;
-    const auto geklippt = [&aktuell] { return begrenzt(linearAusOklab(oklabAusOklch(aktuell))); };
-    LinearesRgb ergebnis = geklippt();
-    if (farbabstandOk(oklabAusLinear(ergebnis), oklabAusOklch(aktuell)) < Jnd)
-        return ergebnis;
+    // The hue stays, so its direction is worked out once.
+    const double h = std::fmod(ursprung.H, 360.0) * (Pi / 180.0);
+    const double cosH = std::cos(h);
+    const double sinH = std::sin(h);
+    const auto mitChroma = [&](double c) { return OkLab{ursprung.L, c * cosH, c * sinH}; };
+    LinearesRgb geklippt;
+    const auto abstandGeklippt = [&geklippt](const OkLab &aktuell, const LinearesRgb &linear) {
+        geklippt = begrenzt(linear);
+        return farbabstandOk(oklabAusLinear(geklippt), aktuell);
+    };
+
+    OkLab aktuell = mitChroma(ursprung.C);
+    if (abstandGeklippt(aktuell, linearAusOklab(aktuell)) < Jnd)
+        return geklippt;
     double min = 0.0;
     double max = ursprung.C;
     bool minImGamut = true;
     while (max - min > Epsilon) {
-        aktuell.C = (min + max) / 2.0;
-        if (minImGamut && imSrgbGamut(linearAusOklab(oklabAusOklch(aktuell)))) {
-            min = aktuell.C;
+        const double chroma = (min + max) / 2.0;
+        aktuell = mitChroma(chroma);
+        const LinearesRgb linear = linearAusOklab(aktuell);
+        if (minImGamut && imSrgbGamut(linear)) {
+            min = chroma;
             continue;
         }
-        ergebnis = geklippt();
-        const double e = farbabstandOk(oklabAusLinear(ergebnis), oklabAusOklch(aktuell));
+        const double e = abstandGeklippt(aktuell, linear);
         if (e < Jnd) {
             if (Jnd - e < Epsilon)
                 break;
             minImGamut = false;
-            min = aktuell.C;
+            min = chroma;
         } else {
-            max = aktuell.C;
+            max = chroma;
         }
     }
-    return ergebnis;
+    return geklippt;
 }
 
 } // namespace
