@@ -1,5 +1,7 @@
 // Interaction latency and paint cost of the main window, offscreen.
 #include "anwendung.h"
+#include "helligkeit.h"
+#include "lesbarkeit.h"
 #include "oklab.h"
 #include "tform1.h"
 
@@ -154,7 +156,8 @@ void modellPaint(benchmark::State &state, QSize groesse)
     }
     for (auto _ : state)
         modell->repaint();
-    state.SetLabel(QStringLiteral("%1x%2").arg(modell->width()).arg(modell->height()).toStdString());
+    state.SetLabel(
+        QStringLiteral("%1x%2").arg(modell->width()).arg(modell->height()).toStdString());
 }
 
 void BM_ModellPaint_Fenstergroesse(benchmark::State &state)
@@ -202,7 +205,8 @@ void freitextImZustandDesZufallslaufs(benchmark::State &state, int vorschauBreit
     f.control<QPlainTextEdit>("Menue6")->setPlainText(QString::fromUtf8(datei.readAll()));
     const int groessen[] = {10, 32, 2, 9, 9, 1};
     for (int i = 0; i < 6; ++i)
-        f.form->findChild<QSpinBox *>(QStringLiteral("Groesse%1").arg(i + 1))->setValue(groessen[i]);
+        f.form->findChild<QSpinBox *>(QStringLiteral("Groesse%1").arg(i + 1))
+            ->setValue(groessen[i]);
     // What dragging the splitter does to the column.
     f.control<QWidget>("Vorschau")->setFixedWidth(vorschauBreite);
     f.flush();
@@ -331,6 +335,56 @@ void BM_KanalSchritt_Verlauf10000(benchmark::State &state)
     kanalSchrittMitVerlauf(state, 10000);
 }
 
+// Finding where a row becomes readable, the colour core alone, at its worst:
+// every position of the range judged, or the hit far away. Red has one
+// of the widest ranges (-255 .. 361). On #808080 no colour reaches 7:1; on
+// #959595 only the darkest reds do.
+constexpr Farbwert LesbarGrund = Farbwert::ausKanaelen(255, 0, 0);
+
+void BM_Lesbar_Textzeile_Unerreichbar(benchmark::State &state)
+{
+    const Farbwert grau = Farbwert::ausKanaelen(128, 128, 128);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lesbareTextposition(LesbarGrund, 0, grau, 12, false, Stufe::AAA));
+}
+
+void BM_Lesbar_Textzeile_Weit(benchmark::State &state)
+{
+    const Farbwert grau = Farbwert::ausKanaelen(149, 149, 149);
+    const int oben = AbstandWeiss(255, 0, 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            lesbareTextposition(LesbarGrund, oben, grau, 12, false, Stufe::AAA));
+}
+
+// Six rows as on the page; black and silver text want opposite backgrounds.
+std::vector<Lesetext> lesbarZeilen(Farbwert letzte)
+{
+    return {{Farbwert::ausKanaelen(0, 0, 0), 12, false},
+            {Farbwert::ausKanaelen(40, 30, 90), 10, false},
+            {Farbwert::ausKanaelen(90, 20, 20), 18, false},
+            {Farbwert::ausKanaelen(0, 70, 0), 14, true},
+            {Farbwert::ausKanaelen(60, 60, 60), 12, true},
+            {letzte, 24, false}};
+}
+
+void BM_Lesbar_Hintergrund_Unerreichbar(benchmark::State &state)
+{
+    const std::vector<Lesetext> zeilen = lesbarZeilen(Farbwert::ausKanaelen(192, 192, 192));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lesbareHintergrundposition(LesbarGrund, 0, zeilen, Stufe::AA));
+}
+
+void BM_Lesbar_Hintergrund_Weit(benchmark::State &state)
+{
+    // All dark: from black, only the lightest backgrounds reach AAA.
+    const std::vector<Lesetext> zeilen = lesbarZeilen(Farbwert::ausKanaelen(20, 40, 80));
+    const int unten = AbstandSchwarz(255, 0, 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            lesbareHintergrundposition(LesbarGrund, unten, zeilen, Stufe::AAA));
+}
+
 } // namespace
 
 BENCHMARK(BM_HelligkeitsSchritt_Modell);
@@ -351,6 +405,10 @@ BENCHMARK(BM_KanalSchritt_VerlaufLeer);
 BENCHMARK(BM_KanalSchritt_Verlauf10000);
 BENCHMARK(BM_OklchAusFarbe);
 BENCHMARK(BM_GamutAbbildung);
+BENCHMARK(BM_Lesbar_Textzeile_Unerreichbar)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Lesbar_Textzeile_Weit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Lesbar_Hintergrund_Unerreichbar)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Lesbar_Hintergrund_Weit)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

@@ -1,20 +1,23 @@
 #pragma once
 
-// What the tests that drive widgets share: finding a control by name, typing
-// into a spin box, counting paints, and dialogs that close on every path
-// instead of hanging the test.
+// What the tests that drive widgets share: finding a control by name, the
+// main window of a test function, typing into a spin box, counting paints, and
+// dialogs that close on every path instead of hanging the test.
 
 #include "testhilfen.h"
+#include "tform1.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 
 #include <chrono>
+#include <memory>
 
 // The child of `fenster` with this object name. A missing control stops the
 // run: every later step would only crash on it.
@@ -25,6 +28,59 @@ template <typename T = QWidget> T *control(const QObject *fenster, const QString
         qFatal("no control %s", qPrintable(name));
     return c;
 }
+
+// The main window of a window test, made anew for each test function (in its
+// init()) so that nothing one function did reaches the next.
+class Fenster
+{
+public:
+    // How far showing waits: until the window is on the screen, or until it is
+    // also the active window, where window shortcuts and key focus act.
+    enum class Bis
+    {
+        Sichtbar,
+        Aktiv
+    };
+
+    // A new window, not shown yet.
+    void anlegen()
+    {
+        schliessen();
+        m_form = std::make_unique<TForm1>();
+    }
+    // Shows the window, made first if there is none; false when it never
+    // reached the screen.
+    [[nodiscard]] bool zeigen(Bis bis = Bis::Sichtbar)
+    {
+        if (!m_form)
+            anlegen();
+        m_form->show();
+        return bis == Bis::Aktiv ? QTest::qWaitForWindowActive(m_form.get())
+                                 : QTest::qWaitForWindowExposed(m_form.get());
+    }
+    // A menu left open by a failed test closes with its window.
+    void schliessen()
+    {
+        if (QWidget *offen = QApplication::activePopupWidget())
+            offen->close();
+        m_form.reset();
+    }
+
+    TForm1 *get() const { return m_form.get(); }
+    TForm1 *operator->() const { return m_form.get(); }
+
+    // The tab page with this name ("TabSheet1" to "TabSheet6") in front and
+    // laid out, as the user sees it after choosing its tab.
+    void zeigeSeite(const QString &seite) const
+    {
+        control<QTabWidget>(get(), QStringLiteral("PageControl1"))
+            ->setCurrentWidget(control(get(), seite));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+
+private:
+    std::unique_ptr<TForm1> m_form;
+};
 
 // The line edit inside a spin box, where typing goes.
 inline QLineEdit *eingabefeld(const QSpinBox &box)

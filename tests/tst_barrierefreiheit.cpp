@@ -16,8 +16,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include <memory>
-
 namespace {
 QString accText(QObject *object, QAccessible::Text text)
 {
@@ -56,8 +54,8 @@ class TestBarrierefreiheit : public QObject
 
 private slots:
     void initTestCase() { anwendungEinrichten(); }
-    void init();
-    void cleanup() { m_form.reset(); }
+    void init() { QVERIFY(m_form.zeigen(Fenster::Bis::Aktiv)); }
+    void cleanup() { m_form.schliessen(); }
 
     void namenUndBeschreibungen_data();
     void namenUndBeschreibungen();
@@ -81,15 +79,8 @@ private:
     QList<QWidget *> registrierte() const;
     QStringList tabulatorKette();
 
-    std::unique_ptr<TForm1> m_form;
+    Fenster m_form;
 };
-
-void TestBarrierefreiheit::init()
-{
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-}
 
 QList<QWidget *> TestBarrierefreiheit::registrierte() const
 {

@@ -1,5 +1,6 @@
 #include "bildschirmfarbe_hilfen.h"
 #include "bildschirmfarbwahl.h"
+#include "testhilfen.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -65,7 +66,6 @@ private:
     std::unique_ptr<FalschesPortal> m_portal;
 };
 
-Q_DECLARE_METATYPE(Farbwert)
 Q_DECLARE_METATYPE(ScreenshotAdapter::Verhalten)
 
 enum class Portal
@@ -284,11 +284,14 @@ void TestBildschirmfarbe::antwortAufJedemPfad()
         // the path; here it repeats its answer until it is heard there.
         QTRY_COMPARE(m_portal->screenshot().aufrufe.size(), 1);
         const QString pfad = m_portal->screenshot().aufrufe.at(0).pfad;
-        for (int versuch = 0; versuch < 50 && signale.gewaehlt.isEmpty(); ++versuch) {
-            m_portal->screenshot().antworten(pfad);
-            signale.gewaehlt.wait(100);
-        }
-        QCOMPARE(signale.gewaehlt.count(), 1);
+        QTimer wiederholen;
+        QObject::connect(&wiederholen, &QTimer::timeout, [&] {
+            if (signale.gewaehlt.isEmpty())
+                m_portal->screenshot().antworten(pfad);
+        });
+        wiederholen.start(100);
+        m_portal->screenshot().antworten(pfad);
+        QTRY_COMPARE(signale.gewaehlt.count(), 1);
     } else {
         QVERIFY(signale.gewaehlt.wait());
     }

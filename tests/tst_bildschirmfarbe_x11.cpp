@@ -1,6 +1,7 @@
-#include "bildschirmfarbwahl.h"
 #include "bildschirmfarbe_hilfen.h"
+#include "bildschirmfarbwahl.h"
 #include "qtfarbe.h"
+#include "testhilfen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,8 +13,6 @@
 
 #include <cmath>
 #include <memory>
-
-Q_DECLARE_METATYPE(Farbwert)
 
 namespace {
 // Each device pixel its own colour, so a pick one pixel off shows.

@@ -16,16 +16,14 @@
 #include <QSlider>
 #include <QTabWidget>
 
-#include <memory>
-
 class TestEingabe : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { anwendungEinrichten(); }
+    void init() { QVERIFY(m_form.zeigen()); }
+    void cleanup() { m_form.schliessen(); }
 
     // The entry field in the window.
     void getippteEingabeSetztGrundfarbe_data();
@@ -61,35 +59,11 @@ private slots:
 
 private:
     QSlider *slider(const char *name) const { return control<QSlider>(m_form.get(), name); }
-    void zeigeSeite(const char *name);
     // A known base colour, adjusted so that any stray ReglerSetzen would show.
     void setzeAngepassteGrundfarbe(Farbwert basis, int anpassung);
 
-    std::unique_ptr<TForm1> m_form;
+    Fenster m_form;
 };
-
-void TestEingabe::initTestCase()
-{
-    anwendungEinrichten();
-}
-
-void TestEingabe::init()
-{
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-}
-
-void TestEingabe::cleanup()
-{
-    m_form.reset();
-}
-
-void TestEingabe::zeigeSeite(const char *name)
-{
-    control<QTabWidget>(m_form.get(), "PageControl1")
-        ->setCurrentWidget(control<QWidget>(m_form.get(), name));
-}
 
 void TestEingabe::setzeAngepassteGrundfarbe(Farbwert basis, int anpassung)
 {
@@ -124,7 +98,7 @@ void TestEingabe::getippteEingabeSetztGrundfarbe()
     QFETCH(QString, tasten);
     QFETCH(QString, text);
     QFETCH(Farbwert, farbe);
-    zeigeSeite("TabSheet3");
+    m_form.zeigeSeite("TabSheet3");
     auto *feld = control<QLineEdit>(m_form.get(), "RGB_Eingabe");
     QSignalSpy texte(feld, &QLineEdit::textChanged);
     setzeAngepassteGrundfarbe(Farbwert::ausKanaelen(0x33, 0x66, 0x99), 20);
@@ -247,7 +221,7 @@ void TestEingabe::unlesbareEingabeAendertNichts()
 {
     QFETCH(QString, text);
     QFETCH(QString, angezeigt);
-    zeigeSeite("TabSheet3");
+    m_form.zeigeSeite("TabSheet3");
     auto *feld = control<QLineEdit>(m_form.get(), "RGB_Eingabe");
     const Farbwert basis = Farbwert::ausKanaelen(0x12, 0x34, 0x56);
     setzeAngepassteGrundfarbe(basis, -12);
@@ -350,7 +324,7 @@ void TestEingabe::jedeMaustasteUebernimmtDieFarbe()
     QFETCH(QString, feld);
     QFETCH(Qt::MouseButton, taste);
     QFETCH(Farbwert, farbe);
-    zeigeSeite("TabSheet2");
+    m_form.zeigeSeite("TabSheet2");
     setzeAngepassteGrundfarbe(Farbwert::ausKanaelen(0x12, 0x34, 0x56), 30);
     QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
 
@@ -364,7 +338,7 @@ void TestEingabe::jedeMaustasteUebernimmtDieFarbe()
 
 void TestEingabe::feldMitDerGrundfarbeSetztDieHelligkeitZurueck()
 {
-    zeigeSeite("TabSheet2");
+    m_form.zeigeSeite("TabSheet2");
     setzeAngepassteGrundfarbe(Farben::Rot, -100);
     QCOMPARE(m_form->Mischfarbe(), Farbwert::ausKanaelen(0x9B, 0, 0));
     QSignalSpy rot(slider("Regler_Rot"), &QSlider::valueChanged);
@@ -400,7 +374,7 @@ void TestEingabe::feldLaesstEingabeUndFarbknopfStehen()
 
 void TestEingabe::eingabeSeiteAufbau()
 {
-    zeigeSeite("TabSheet3");
+    m_form.zeigeSeite("TabSheet3");
     auto *seite = control<QWidget>(m_form.get(), "TabSheet3");
     auto *label = control<QLabel>(m_form.get(), "Label7");
     auto *feld = control<QLineEdit>(m_form.get(), "RGB_Eingabe");
@@ -441,7 +415,7 @@ void TestEingabe::eingabeSeiteAufbau()
 
 void TestEingabe::tabulatorFolge()
 {
-    zeigeSeite("TabSheet3");
+    m_form.zeigeSeite("TabSheet3");
     QApplication::setActiveWindow(m_form.get());
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     auto *feld = control<QLineEdit>(m_form.get(), "RGB_Eingabe");
@@ -460,7 +434,7 @@ void TestEingabe::tabulatorFolge()
 
 void TestEingabe::mischfarbeAlsGrundfarbe()
 {
-    zeigeSeite("TabSheet3");
+    m_form.zeigeSeite("TabSheet3");
     setzeAngepassteGrundfarbe(Farben::Rot, -100);
     QCOMPARE(m_form->Mischfarbe(), Farbwert::ausKanaelen(0x9B, 0, 0));
 
@@ -478,7 +452,7 @@ void TestEingabe::mischfarbeAlsGrundfarbe()
 
 void TestEingabe::mischfarbeUnveraendertAendertNichtsSichtbares()
 {
-    zeigeSeite("TabSheet3");
+    m_form.zeigeSeite("TabSheet3");
     setzeAngepassteGrundfarbe(Farbwert::ausKanaelen(0x40, 0x80, 0xC0), 0);
     QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
 
@@ -492,7 +466,7 @@ void TestEingabe::mischfarbeUnveraendertAendertNichtsSichtbares()
 // Each draw is new and never reaches 255 in any channel.
 void TestEingabe::zufallsfarbe()
 {
-    zeigeSeite("TabSheet3");
+    m_form.zeigeSeite("TabSheet3");
     auto *knopf = control<QPushButton>(m_form.get(), "Zufallsfarbe");
     QSet<quint32> gesehen;
     for (int i = 0; i < 3000; ++i) {
@@ -524,7 +498,7 @@ void TestEingabe::farbdialog()
     QFETCH(Farbwert, gewaehlt);
     QFETCH(bool, bestaetigt);
     QFETCH(bool, uebernommen);
-    zeigeSeite("TabSheet3");
+    m_form.zeigeSeite("TabSheet3");
     auto *knopf = control<ColorButton>(m_form.get(), "ColorButton1");
     // The base colour is changed elsewhere first: the button does not follow it.
     setzeAngepassteGrundfarbe(Farbwert::ausKanaelen(0x12, 0x34, 0x56), 10);
@@ -600,7 +574,7 @@ void TestEingabe::eigeneFarbenUeberlebenKeinOeffnen()
 // The default runner: Qt's own dialog, modal, answered once its loop runs.
 void TestEingabe::echterDialogWirdModalGeoeffnet()
 {
-    zeigeSeite("TabSheet3");
+    m_form.zeigeSeite("TabSheet3");
     auto *knopf = control<ColorButton>(m_form.get(), "ColorButton1");
     const DialogFrist frist;
     bool gesehen = false;
@@ -626,7 +600,7 @@ void TestEingabe::echterDialogWirdModalGeoeffnet()
 
 void TestEingabe::farbknopfZeichnetSeineFarbe()
 {
-    zeigeSeite("TabSheet3");
+    m_form.zeigeSeite("TabSheet3");
     auto *knopf = control<ColorButton>(m_form.get(), "ColorButton1");
     const Farbwert farbe = Farbwert::ausKanaelen(0x20, 0xC0, 0x40);
     knopf->setColour(farbe);

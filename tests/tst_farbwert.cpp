@@ -1,5 +1,6 @@
 #include "farbwert.h"
 #include "helligkeit.h"
+#include "testhilfen.h"
 
 #include <QtTest>
 

@@ -1,5 +1,6 @@
 #include "anwendung.h"
 #include "fensterhilfen.h"
+#include "notice.h"
 #include "qtfarbe.h"
 #include "shape.h"
 #include "tform1.h"
@@ -17,8 +18,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include <memory>
-
 // The window as a new user meets it: its size on any screen, texts that fit,
 // preview fields that show their start, and a note after each copy. CTest runs
 // it again at scale 2 on a 1280 x 1024 screen.
@@ -27,9 +26,9 @@ class TestFenster : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { anwendungEinrichten(); }
+    void init() { QVERIFY(m_form.zeigen()); }
+    void cleanup() { m_form.schliessen(); }
 
     void ersteGroessePasstAufDenBildschirm();
     void mindestgroesseOhneUeberlappung();
@@ -39,36 +38,15 @@ private slots:
     void vorschaufelderZeigenIhrenAnfang();
     void kopierenMeldetWasKopiertWurde_data();
     void kopierenMeldetWasKopiertWurde();
+    void hinweisVergehtVonSelbst();
     void reiterpfeileHabenDeutscheNamen();
     void farbsehenZeichnetInGeraetepunkten();
 
 private:
     QWidget *widget(const QString &name) const { return control(m_form.get(), name); }
-    void zeigeSeite(int index) const
-    {
-        control<QTabWidget>(m_form.get(), QStringLiteral("PageControl1"))->setCurrentIndex(index);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    }
 
-    std::unique_ptr<TForm1> m_form;
+    Fenster m_form;
 };
-
-void TestFenster::initTestCase()
-{
-    anwendungEinrichten();
-}
-
-void TestFenster::init()
-{
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-}
-
-void TestFenster::cleanup()
-{
-    m_form.reset();
-}
 
 void TestFenster::ersteGroessePasstAufDenBildschirm()
 {
@@ -116,14 +94,14 @@ void TestFenster::mindestgroesseOhneUeberlappung()
             QVERIFY2(!widget(spalten[a])->geometry().intersects(widget(spalten[b])->geometry()),
                      qPrintable(spalten[a] + QStringLiteral(" overlaps ") + spalten[b]));
     }
-    for (int seite = 0; seite < 6; ++seite) {
-        zeigeSeite(seite);
+    for (int seite = 1; seite <= 6; ++seite) {
+        m_form.zeigeSeite(QStringLiteral("TabSheet%1").arg(seite));
         for (const QString &spalte : spalten) {
             const QString fehler = ragtHeraus(widget(spalte));
             QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
         }
     }
-    zeigeSeite(1);
+    m_form.zeigeSeite(QStringLiteral("TabSheet2"));
     for (int i = 1; i <= 24; ++i) {
         QWidget *feld = widget(QStringLiteral("Shape%1").arg(i));
         QVERIFY2(feld->width() >= 8 && feld->height() >= 8,
@@ -133,11 +111,11 @@ void TestFenster::mindestgroesseOhneUeberlappung()
 
 void TestFenster::texteSindGanzZuSehen_data()
 {
-    QTest::addColumn<int>("seite");
+    QTest::addColumn<QString>("seite");
     const char *const namen[] = {"Farbregler",  "Farben", "Eingabe",
                                  "Variationen", "Modell", "Harmonien"};
     for (int i = 0; i < 6; ++i)
-        QTest::newRow(namen[i]) << i;
+        QTest::newRow(namen[i]) << QStringLiteral("TabSheet%1").arg(i + 1);
 }
 
 namespace {
@@ -166,8 +144,8 @@ int fehlendeBreite(QWidget *w)
 
 void TestFenster::texteSindGanzZuSehen()
 {
-    QFETCH(int, seite);
-    zeigeSeite(seite);
+    QFETCH(QString, seite);
+    m_form.zeigeSeite(seite);
     QStringList abgeschnitten;
     for (QWidget *w : m_form->findChildren<QWidget *>()) {
         if (!w->isVisible() || w->objectName().isEmpty())
@@ -242,8 +220,18 @@ void TestFenster::kopierenMeldetWasKopiertWurde()
     QCOMPARE(notiz->y(), unter.y());
     QCOMPARE(notiz->x(), std::min(unter.x(), bildschirm.right() - notiz->width()));
     QVERIFY(notiz->x() >= bildschirm.left());
-    // The note passes by itself.
-    QTRY_VERIFY_WITH_TIMEOUT(!notiz->isVisible(), 10000);
+}
+
+// The note passes by itself, within the time a tool tip would; here after a
+// short time, so that the test need not wait out the real one.
+void TestFenster::hinweisVergehtVonSelbst()
+{
+    auto *notiz = control<Notice>(m_form.get(), QStringLiteral("Hinweis"));
+    QVERIFY(notiz->duration() > 0 && notiz->duration() <= 10000);
+    notiz->setDuration(50);
+    QTest::mouseClick(widget(QStringLiteral("Kopieren3")), Qt::LeftButton);
+    QVERIFY(notiz->isVisible());
+    QTRY_VERIFY(!notiz->isVisible());
 }
 
 void TestFenster::reiterpfeileHabenDeutscheNamen()

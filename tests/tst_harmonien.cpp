@@ -18,7 +18,6 @@
 #include <QTabWidget>
 
 #include <cmath>
-#include <memory>
 
 // The page "Harmonien": the base colour's OKLCH on three sliders with their
 // strips, and five rows of harmonies. CTest runs the scale test again at 2.
@@ -60,12 +59,7 @@ private:
         return control(m_form.get(), reihe)
             ->findChildren<Shape *>(QString(), Qt::FindDirectChildrenOnly);
     }
-    void zeigeSeite(const char *name) const
-    {
-        auto *seiten = control<QTabWidget>(m_form.get(), QStringLiteral("PageControl1"));
-        seiten->setCurrentWidget(control(m_form.get(), QLatin1String(name)));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    }
+    void zeigeSeite(const char *name) const { m_form.zeigeSeite(QLatin1String(name)); }
     // The positions the sliders take for a colour: thousandths, thousandths, tenths of a degree.
     static std::array<int, 3> positionen(Farbwert farbe)
     {
@@ -79,7 +73,7 @@ private:
                 regler("Regler_H")->value()};
     }
 
-    std::unique_ptr<TForm1> m_form;
+    Fenster m_form;
 };
 
 void TestHarmonien::initTestCase()
@@ -89,16 +83,14 @@ void TestHarmonien::initTestCase()
 
 void TestHarmonien::init()
 {
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(m_form.zeigen());
     m_form->ReglerSetzen(Farbwert::ausKanaelen(0x1E, 0x6F, 0xB8));
     zeigeSeite("TabSheet6");
 }
 
 void TestHarmonien::cleanup()
 {
-    m_form.reset();
+    m_form.schliessen();
 }
 
 void TestHarmonien::seiteUndRegler()

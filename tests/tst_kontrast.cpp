@@ -22,7 +22,6 @@
 #include <QStyleOptionSlider>
 #include <QTranslator>
 
-#include <memory>
 #include <optional>
 
 Q_DECLARE_METATYPE(Sehweise)
@@ -33,7 +32,7 @@ class TestKontrast : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void initTestCase() { anwendungEinrichten(); }
     void init();
     void cleanup();
 
@@ -56,7 +55,6 @@ private slots:
     void verlusteUnterDenBildern();
 
 private:
-    void fensterAnlegen();
     QWidget *widget(const QString &name) const { return control<QWidget>(m_form.get(), name); }
     QLabel *anzeige(int zeile) const
     {
@@ -93,33 +91,21 @@ private:
         return ausQColor(w->grab().toImage().pixelColor(w->width() / 2, 3));
     }
 
-    std::unique_ptr<TForm1> m_form;
+    Fenster m_form;
     std::optional<QPalette> m_palette;
     std::optional<QFont> m_schrift;
 };
-
-void TestKontrast::initTestCase()
-{
-    anwendungEinrichten();
-}
 
 void TestKontrast::init()
 {
     m_palette = QApplication::palette();
     m_schrift = QApplication::font();
-    fensterAnlegen();
-}
-
-void TestKontrast::fensterAnlegen()
-{
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(m_form.zeigen(Fenster::Bis::Aktiv));
 }
 
 void TestKontrast::cleanup()
 {
-    m_form.reset();
+    m_form.schliessen();
     QApplication::setPalette(*m_palette);
     QApplication::setFont(*m_schrift);
 }
@@ -176,8 +162,7 @@ void TestKontrast::anzeigeSitztImFreienStreifen()
     PaintZaehler gemalt;
     anzeige(2)->installEventFilter(&gemalt);
     waehle(QStringLiteral("Zeile2"));
-    QCoreApplication::processEvents();
-    QVERIFY(gemalt.anzahl > 0);
+    QTRY_VERIFY(gemalt.anzahl > 0);
     const auto zeilenfarbe = [this](int zeile) {
         return widget(QStringLiteral("Einstellungen%1").arg(zeile))
             ->grab()
@@ -258,14 +243,14 @@ void TestKontrast::anzeigeZeigtKontrastUndStufe()
     QFETCH(QString, stufe);
 
     if (text == Farben::Standard) {
-        m_form.reset();
+        m_form.schliessen();
         QPalette palette = QApplication::palette();
         palette.setColor(QPalette::Text, alsQColor(grau77));
         QApplication::setPalette(palette);
         QFont schrift = QApplication::font();
         schrift.setPointSize(18);
         QApplication::setFont(schrift);
-        fensterAnlegen();
+        QVERIFY(m_form.zeigen(Fenster::Bis::Aktiv));
     }
     m_form->ReglerSetzen(grund);
     if (text != Farben::Standard)

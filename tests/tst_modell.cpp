@@ -5,10 +5,6 @@
 #include "qtfarbe.h"
 #include "tform1.h"
 
-#include <QTabWidget>
-
-#include <memory>
-
 namespace {
 Farbwert farbeBei(const QImage &bild, int x, int y)
 {
@@ -16,19 +12,24 @@ Farbwert farbeBei(const QImage &bild, int x, int y)
 }
 
 // The main window with the cube page shown and the view at a chosen size.
-struct Fenster
+struct Modellseite
 {
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-    PaintBox *modell = form->findChild<PaintBox *>(QStringLiteral("Modell"));
+    Modellseite()
+    {
+        form.anlegen();
+        modell = form->findChild<PaintBox *>(QStringLiteral("Modell"));
+    }
+
+    Fenster form;
+    PaintBox *modell = nullptr;
 
     bool zeigen(QSize groesse)
     {
         if (modell == nullptr)
             return false;
-        form->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(4);
+        form.zeigeSeite(QStringLiteral("TabSheet5"));
         modell->setFixedSize(groesse);
-        form->show();
-        return QTest::qWaitForWindowExposed(form.get()) && modell->isVisible();
+        return form.zeigen() && modell->isVisible();
     }
 
     QImage bild() const { return modell->grab().toImage(); }
@@ -72,16 +73,15 @@ void TestModell::initTestCase()
 
 void TestModell::aufbau()
 {
-    Fenster f;
+    Modellseite f;
     QVERIFY(f.modell);
     QCOMPARE(f.modell->colour(), Farben::Silber);
     QCOMPARE(f.modell->parentWidget()->objectName(), QStringLiteral("TabSheet5"));
     QCOMPARE(f.form->FindComponent(u"modell"), f.modell);
     QVERIFY(f.modell->toolTip().isEmpty());
     // It fills its page.
-    f.form->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(4);
-    f.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    f.form.zeigeSeite(QStringLiteral("TabSheet5"));
+    QVERIFY(f.form.zeigen());
     QCOMPARE(f.modell->geometry(), f.modell->parentWidget()->rect());
 }
 
@@ -133,7 +133,7 @@ void TestModell::eckenImBild()
 {
     QFETCH(QSize, groesse);
     QFETCH(QPoint, ort);
-    Fenster f;
+    Modellseite f;
     QVERIFY(f.zeigen(groesse));
     // A mixing colour whose marker and lines keep away from the corners.
     f.form->FarbeMitAnpassungSetzen(Farbwert::ausKanaelen(150, 130, 110), 0);
@@ -146,7 +146,7 @@ void TestModell::eckenImBild()
 
 void TestModell::hoeherAlsBreitLaesstUntenHintergrund()
 {
-    Fenster f;
+    Modellseite f;
     QVERIFY(f.zeigen(QSize(300, 400)));
     f.form->FarbeMitAnpassungSetzen(Farben::Schwarz, 0); // the marker at the black corner
     const QImage bild = f.bild();
@@ -170,7 +170,7 @@ void TestModell::kleineFlaecheZeigtNurHintergrundUndMarker()
 {
     QFETCH(QSize, groesse);
     QFETCH(QPoint, marker);
-    Fenster f;
+    Modellseite f;
     QVERIFY(f.zeigen(groesse));
     const Farbwert misch = Farbwert::ausKanaelen(128, 40, 128);
     f.form->FarbeMitAnpassungSetzen(misch, 0);
@@ -184,7 +184,7 @@ void TestModell::kleineFlaecheZeigtNurHintergrundUndMarker()
 
 void TestModell::schwarzeMischfarbe()
 {
-    Fenster f;
+    Modellseite f;
     QVERIFY(f.zeigen(QSize(332, 347)));
     f.form->FarbeMitAnpassungSetzen(Farben::Schwarz, 0);
     const QImage bild = f.bild();
@@ -203,7 +203,7 @@ void TestModell::schwarzeMischfarbe()
 
 void TestModell::kanteZeigtVerlauf()
 {
-    Fenster f;
+    Modellseite f;
     QVERIFY(f.zeigen(QSize(332, 347)));
     // Keeps every construction line away from edges 5 and 9.
     f.form->FarbeMitAnpassungSetzen(Farbwert::ausKanaelen(200, 255, 100), 0);
@@ -220,7 +220,7 @@ void TestModell::kanteZeigtVerlauf()
 
 void TestModell::markerVerdecktLinien()
 {
-    Fenster f;
+    Modellseite f;
     QVERIFY(f.zeigen(QSize(332, 347)));
     const Farbwert misch = Farbwert::ausKanaelen(200, 255, 100);
     f.form->FarbeMitAnpassungSetzen(misch, 0);
@@ -240,7 +240,7 @@ void TestModell::markerVerdecktLinien()
 
 void TestModell::vorderkantenLiegenUeberDemMarker()
 {
-    Fenster f;
+    Modellseite f;
     QVERIFY(f.zeigen(QSize(332, 347)));
     const Farbwert magenta = Farbwert::ausKanaelen(255, 0, 255);
     f.form->FarbeMitAnpassungSetzen(magenta, 0);
@@ -257,7 +257,7 @@ void TestModell::vorderkantenLiegenUeberDemMarker()
 
 void TestModell::sofortNeuGezeichnetNurWennSichtbar()
 {
-    Fenster f;
+    Modellseite f;
     QVERIFY(f.zeigen(QSize(332, 347)));
     PaintZaehler zaehler;
     f.modell->installEventFilter(&zaehler);
@@ -267,15 +267,14 @@ void TestModell::sofortNeuGezeichnetNurWennSichtbar()
     f.form->FarbeMitAnpassungSetzen(Farbwert::ausKanaelen(10, 20, 30), 5);
     QCOMPARE(zaehler.anzahl, 2);
 
-    auto *seiten = f.form->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-    seiten->setCurrentIndex(0);
+    f.form.zeigeSeite(QStringLiteral("TabSheet1"));
     QCoreApplication::processEvents();
     zaehler.anzahl = 0;
     f.form->FarbeMitAnpassungSetzen(Farbwert::ausKanaelen(200, 20, 30), 0);
     QCOMPARE(zaehler.anzahl, 0);
 
     // Shown again, it is drawn with the colour of the moment.
-    seiten->setCurrentIndex(4);
+    f.form.zeigeSeite(QStringLiteral("TabSheet5"));
     QTRY_VERIFY(zaehler.anzahl > 0);
     const QImage bild = f.bild();
     const ModellPunkt m =

@@ -18,8 +18,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include <memory>
-
 // The main window's frame, start-up and the colour chain: base colour, brightness
 // slider and mixing colour.
 class TestTForm1 : public QObject
@@ -27,9 +25,10 @@ class TestTForm1 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { anwendungEinrichten(); }
+    // Some functions look at the window before it is shown.
+    void init() { m_form.anlegen(); }
+    void cleanup() { m_form.schliessen(); }
 
     void fensterRahmen();
     void texteUndHinweise_data();
@@ -56,31 +55,15 @@ private slots:
 private:
     QSlider *slider(const char *name) const { return control<QSlider>(m_form.get(), name); }
 
-    std::unique_ptr<TForm1> m_form;
+    Fenster m_form;
 };
-
-void TestTForm1::initTestCase()
-{
-    anwendungEinrichten();
-}
-
-void TestTForm1::init()
-{
-    m_form = std::make_unique<TForm1>();
-}
-
-void TestTForm1::cleanup()
-{
-    m_form.reset();
-}
 
 void TestTForm1::fensterRahmen()
 {
     QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Chromela"));
     QVERIFY(!m_form->windowIcon().isNull());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(m_form.zeigen());
     QCOMPARE(control<QWidget>(m_form.get(), "Vorschau")->width(), 278);
     QCOMPARE(control<QWidget>(m_form.get(), "Panel3")->width(), 286);
     QCOMPARE(control<QWidget>(m_form.get(), "Vorschau")->geometry().topLeft(), QPoint(10, 10));
@@ -216,8 +199,7 @@ void TestTForm1::seitenUndStartseite()
 
     // At the designed size six tabs need more than the bar's width: the bar
     // scrolls, and no caption is cut short.
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(m_form.zeigen());
     QTabBar *leiste = seiten->tabBar();
     QVERIFY(leiste->usesScrollButtons());
     QCOMPARE(leiste->elideMode(), Qt::ElideNone);
@@ -310,8 +292,7 @@ void TestTForm1::helligkeitsBereich()
 
 void TestTForm1::helligkeitsreglerMischtUndZeigtDenWert()
 {
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(m_form.zeigen());
     m_form->ReglerSetzen(Farben::Rot);
     QSlider *helligkeit = slider("Regler_Abdunkeln_Aufhellen");
     helligkeit->setFocus();
@@ -409,8 +390,7 @@ void TestTForm1::neueGrundfarbeWirdMitAnpassungNullUebergeben()
 
 void TestTForm1::rechtsklickSetztHelligkeitZurueckOhneMenue()
 {
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(m_form.zeigen());
     m_form->ReglerSetzen(Farbwert::ausKanaelen(90, 60, 30));
     QSlider *helligkeit = slider("Regler_Abdunkeln_Aufhellen");
     helligkeit->setValue(-5);
@@ -437,8 +417,7 @@ void TestTForm1::klickAufMischfarbeKopiert_data()
 void TestTForm1::klickAufMischfarbeKopiert()
 {
     QFETCH(Qt::MouseButton, taste);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(m_form.zeigen());
     m_form->ReglerSetzen(Farbwert::ausKanaelen(10, 0, 255));
     QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
     QTest::mouseClick(control<QWidget>(m_form.get(), "Shape_Mischfarbe"), taste, {}, QPoint(5, 5));

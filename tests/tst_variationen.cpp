@@ -15,16 +15,14 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-#include <memory>
-
 class TestVariationen : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void initTestCase() { anwendungEinrichten(); }
     void init();
-    void cleanup();
+    void cleanup() { m_form.schliessen(); }
 
     // The page and its rows
     void seiteUndStartzustand();
@@ -82,26 +80,15 @@ private:
         return ausQColor(bild.pixelColor(feld->geometry().center()));
     }
 
-    std::unique_ptr<TForm1> m_form;
+    Fenster m_form;
 };
 
-void TestVariationen::initTestCase()
-{
-    anwendungEinrichten();
-}
-
+// Every function starts on the page of the variations.
 void TestVariationen::init()
 {
-    m_form = std::make_unique<TForm1>();
-    auto *seiten = m_form->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-    seiten->setCurrentWidget(m_form->findChild<QWidget *>(QStringLiteral("TabSheet4")));
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-}
-
-void TestVariationen::cleanup()
-{
-    m_form.reset();
+    m_form.anlegen();
+    m_form.zeigeSeite(QStringLiteral("TabSheet4"));
+    QVERIFY(m_form.zeigen());
 }
 
 void TestVariationen::seiteUndStartzustand()

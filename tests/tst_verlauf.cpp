@@ -1,9 +1,9 @@
 #include "anwendung.h"
 #include "colorbutton.h"
+#include "cssschema.h"
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
 #include "helligkeit.h"
-#include "oklab.h"
 #include "qtfarbe.h"
 #include "seitenhilfen.h"
 #include "shape.h"
@@ -27,7 +27,6 @@
 #include <QTabWidget>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 // One user action of each kind that changes the page.
@@ -102,9 +101,9 @@ class TestVerlauf : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { anwendungEinrichten(); }
+    void init() { QVERIFY(m_form.zeigen(Fenster::Bis::Aktiv)); }
+    void cleanup() { m_form.schliessen(); }
 
     void amAnfangNichtsZuTun();
     void jedeHandlungIstEinSchritt_data();
@@ -151,10 +150,6 @@ private:
     bool kannRueckgaengig() const { return aktion("Rueckgaengig")->isEnabled(); }
     bool kannWiederholen() const { return aktion("Wiederholen")->isEnabled(); }
 
-    void zeigeSeite(const char *name) const
-    {
-        w<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentWidget(w(QLatin1String(name)));
-    }
     void klicke(const QString &name) const { QTest::mouseClick(w(name), Qt::LeftButton); }
     // Keys to the window itself: no text field sees them first.
     void strg(Qt::Key taste, Qt::KeyboardModifiers mehr = {}) const
@@ -167,28 +162,8 @@ private:
     void handeln(Handlung handlung) const;
     QMenu *kontextmenueOeffnen(QWidget *ziel, QPoint stelle) const;
 
-    std::unique_ptr<TForm1> m_form;
+    Fenster m_form;
 };
-
-void TestVerlauf::initTestCase()
-{
-    anwendungEinrichten();
-}
-
-void TestVerlauf::init()
-{
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    // Window shortcuts act only in the active window.
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-}
-
-void TestVerlauf::cleanup()
-{
-    if (QWidget *offen = QApplication::activePopupWidget())
-        offen->close();
-    m_form.reset();
-}
 
 // Between steps the event loop runs, as it does between a person's keys and
 // mouse moves: the changes it records midway must join the same step.
@@ -239,7 +214,7 @@ void TestVerlauf::seiteEinrichten() const
     }
     for (int zeile = 1; zeile <= 6; ++zeile)
         w<QSpinBox>(QStringLiteral("Groesse%1").arg(zeile))->setValue(8 + zeile);
-    zeigeSeite("TabSheet1");
+    m_form.zeigeSeite("TabSheet1");
     m_form->verlaufNeuBeginnen();
 }
 
@@ -248,22 +223,22 @@ void TestVerlauf::handeln(Handlung handlung) const
     switch (handlung) {
     case Handlung::KanalZiehen:
     case Handlung::KanalZiehenOhneAuswahl:
-        zeigeSeite("TabSheet1");
+        m_form.zeigeSeite("TabSheet1");
         ziehe(w<QSlider>(QStringLiteral("Regler_Rot")), {200, 170, 120, 90, 140});
         break;
     case Handlung::HelligkeitTasten:
         tasten(w(QStringLiteral("Regler_Abdunkeln_Aufhellen")), Qt::Key_Left, 3);
         break;
     case Handlung::MischfarbeAlsGrundfarbe:
-        zeigeSeite("TabSheet3");
+        m_form.zeigeSeite("TabSheet3");
         klicke(QStringLiteral("RGBA_to_RGB"));
         break;
     case Handlung::Palette:
-        zeigeSeite("TabSheet2");
+        m_form.zeigeSeite("TabSheet2");
         klicke(QStringLiteral("Shape7"));
         break;
     case Handlung::HexEingabe: {
-        zeigeSeite("TabSheet3");
+        m_form.zeigeSeite("TabSheet3");
         auto *feld = w<QLineEdit>(QStringLiteral("RGB_Eingabe"));
         QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
         for (const char ziffer : {'2', '4', '6', '8', 'a', 'c'}) {
@@ -273,7 +248,7 @@ void TestVerlauf::handeln(Handlung handlung) const
         break;
     }
     case Handlung::Farbdialog:
-        zeigeSeite("TabSheet3");
+        m_form.zeigeSeite("TabSheet3");
         w<ColorButton>(QStringLiteral("ColorButton1"))->setDialogRunner([](QColorDialog &dialog) {
             dialog.setCurrentColor(alsQColor(Farbwert::ausKanaelen(0x34, 0x56, 0x78)));
             dialog.accept();
@@ -282,11 +257,11 @@ void TestVerlauf::handeln(Handlung handlung) const
         klicke(QStringLiteral("ColorButton1"));
         break;
     case Handlung::Zufallsfarbe:
-        zeigeSeite("TabSheet3");
+        m_form.zeigeSeite("TabSheet3");
         klicke(QStringLiteral("Zufallsfarbe"));
         break;
     case Handlung::Variationsfeld:
-        zeigeSeite("TabSheet4");
+        m_form.zeigeSeite("TabSheet4");
         QTest::mouseClick(w(QStringLiteral("Variationen"))->findChildren<Shape *>().first(),
                           Qt::LeftButton);
         break;
@@ -332,7 +307,7 @@ void TestVerlauf::handeln(Handlung handlung) const
         }
         break;
     case Handlung::Variationenzahl:
-        zeigeSeite("TabSheet4");
+        m_form.zeigeSeite("TabSheet4");
         tasten(w(QStringLiteral("Variationenzahl")), Qt::Key_Up, 2);
         break;
     case Handlung::Einfuegen:
@@ -672,7 +647,8 @@ void TestVerlauf::keinKontextmenueAufBedienelementen()
     QCOMPARE(kontextmenueOeffnen(ziel, ziel->rect().center()), nullptr);
 }
 
-// The page set up from a table through its controls; the whole text compared.
+// The page set up from a table through its controls; the clipboard holds its
+// whole scheme.
 void TestVerlauf::farbschemaAlsCss()
 {
     struct Zeile
@@ -735,94 +711,31 @@ void TestVerlauf::farbschemaAlsCss()
 
     QGuiApplication::clipboard()->clear();
     strg(Qt::Key_C, Qt::ShiftModifier);
-    // Each colour with its OKLCH comment, as its custom property gives it.
-    const auto eigenschaft = [](Farbwert farbe) {
-        return QStringLiteral("#%1; /* %2 */")
-            .arg(farbText(farbe).toLower(), QString::fromStdString(oklchText(farbe)));
+    // The page as the user sees it, written as the colour core writes a
+    // scheme (tst_cssschema holds the text itself).
+    const auto gezeigt = [this](const Zeile &z) {
+        return z.grundfarbe == Farben::Standard
+                   ? ausQColor(
+                         QApplication::palette(w(QStringLiteral("Menue6"))).color(QPalette::Text))
+                   : FarbeAnpassen(z.anpassung, z.grundfarbe.rot(), z.grundfarbe.gruen(),
+                                   z.grundfarbe.blau());
     };
-    QString gezeigt[7];
-    for (int zeile = 0; zeile <= 6; ++zeile) {
-        const Zeile &z = tabelle[zeile];
-        gezeigt[zeile] =
-            z.grundfarbe == Farben::Standard
-                ? eigenschaft(ausQColor(
-                      QApplication::palette(w(QStringLiteral("Menue6"))).color(QPalette::Text)))
-                : eigenschaft(FarbeAnpassen(z.anpassung, z.grundfarbe.rot(), z.grundfarbe.gruen(),
-                                            z.grundfarbe.blau()));
+    Farbschema schema;
+    schema.hintergrund = gezeigt(tabelle[0]);
+    for (std::size_t i = 0; i < 6; ++i) {
+        const Zeile &z = tabelle[i + 1];
+        schema.textfarben[i] = gezeigt(z);
+        schema.schriften[i] = {familien[z.familie].toStdString(), double(z.groesse),
+                               z.fett ? 700 : 400, false};
     }
-    const QString erwartet = QStringLiteral(R"css(/* Farbschema aus Chromela */
-:root {
-  --hintergrund: %3
-  --ueberschrift: %4
-  --menuepunkt-1: %5
-  --menuepunkt-2: %6
-  --menuepunkt-3: %7
-  --menuepunkt-4: %8
-  --freitext: %9
-}
-
-/* Hintergrund */
-.hintergrund {
-  background-color: var(--hintergrund);
-}
-
-/* Überschrift */
-.ueberschrift {
-  color: var(--ueberschrift);
-  font-family: "%2";
-  font-size: 18pt;
-  font-weight: bold;
-}
-
-/* Menüpunkt 1 */
-.menuepunkt-1 {
-  color: var(--menuepunkt-1);
-  font-family: "%1";
-  font-size: 11pt;
-  font-weight: normal;
-}
-
-/* Menüpunkt 2 */
-.menuepunkt-2 {
-  color: var(--menuepunkt-2);
-  font-family: "%1";
-  font-size: 11pt;
-  font-weight: normal;
-}
-
-/* Menüpunkt 3 */
-.menuepunkt-3 {
-  color: var(--menuepunkt-3);
-  font-family: "%2";
-  font-size: 9pt;
-  font-weight: bold;
-}
-
-/* Menüpunkt 4 */
-.menuepunkt-4 {
-  color: var(--menuepunkt-4);
-  font-family: "%1";
-  font-size: 14pt;
-  font-weight: normal;
-}
-
-/* Freitext */
-.freitext {
-  color: var(--freitext);
-  font-family: "%2";
-  font-size: 12pt;
-  font-weight: normal;
-}
-)css")
-                                 .arg(familien[0], familien[1], gezeigt[0], gezeigt[1], gezeigt[2],
-                                      gezeigt[3], gezeigt[4], gezeigt[5], gezeigt[6]);
-    QCOMPARE(QGuiApplication::clipboard()->text(), erwartet);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromStdString(cssAusFarbschema(schema)));
     QVERIFY(notiz()->isVisible());
     QCOMPARE(notiz()->text(), QStringLiteral("Kopiert: Farbschema als CSS"));
 
     // A single colour is still copied as it always was.
     klicke(QStringLiteral("Kopieren2"));
-    QCOMPARE(QGuiApplication::clipboard()->text(), gezeigt[2].mid(1, 6).toUpper());
+    QCOMPARE(QGuiApplication::clipboard()->text(), farbText(gezeigt(tabelle[2])));
 }
 
 void TestVerlauf::einfuegen_data()

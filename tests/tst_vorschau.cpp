@@ -18,17 +18,14 @@
 #include <QSignalSpy>
 #include <QSlider>
 
-#include <memory>
-
 class TestVorschau : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-
-    void init();
-    void cleanup();
+    void initTestCase() { anwendungEinrichten(); }
+    void init() { QVERIFY(m_form.zeigen()); }
+    void cleanup() { m_form.schliessen(); }
 
     void spaltenNachTabelle_data();
     void spaltenNachTabelle();
@@ -99,25 +96,8 @@ private:
     }
     void waehle(const QString &toggle) const { QTest::mouseClick(widget(toggle), Qt::LeftButton); }
 
-    std::unique_ptr<TForm1> m_form;
+    Fenster m_form;
 };
-
-void TestVorschau::initTestCase()
-{
-    anwendungEinrichten();
-}
-
-void TestVorschau::init()
-{
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-}
-
-void TestVorschau::cleanup()
-{
-    m_form.reset();
-}
 
 namespace {
 const Farbwert farbeA = Farbwert::ausKanaelen(40, 80, 120);

@@ -387,8 +387,7 @@ void TestWrappers::containedPageKeepsLayoutWorkToItself()
     QVERIFY(tabs.minimumSizeHint().height() >= 400);
 
     tabs.resize(600, 500);
-    QCoreApplication::processEvents();
-    QCOMPARE(content->geometry(), page->rect());
+    QTRY_COMPARE(content->geometry(), page->rect());
 }
 
 void TestWrappers::noticeIsANotificationUnderItsControl()
@@ -400,15 +399,17 @@ void TestWrappers::noticeIsANotificationUnderItsControl()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     Notice notice(&window);
+    QCOMPARE(notice.duration(), 2000);
+    notice.setDuration(50);
 
-    notice.showUnder(button, QStringLiteral("Kopiert: 4A168C"), 50);
+    notice.showUnder(button, QStringLiteral("Kopiert: 4A168C"));
     // To a screen reader a notification, named by its text. That the
     // notification is announced as it shows needs a real accessibility bus:
     // barrierefreiheit_atspi listens for it.
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&notice);
     QCOMPARE(accessible->role(), QAccessible::Notification);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Kopiert: 4A168C"));
-    notice.showUnder(button, QStringLiteral("Kopiert: 000000"), 50);
+    notice.showUnder(button, QStringLiteral("Kopiert: 000000"));
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Kopiert: 000000"));
 
     QVERIFY(notice.isVisible());

@@ -26,7 +26,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 
 // Thousands of random user actions on the real window, seeded and so
 // reproducible; after each one the promises the program makes must still hold.
@@ -60,7 +59,7 @@ private:
     int zahl(int bis) { return int(m_zufall.bounded(quint32(bis))); }
     QWidget *zufaelligesSichtbaresControl();
 
-    std::unique_ptr<TForm1> m_form;
+    Fenster m_form;
     QRandomGenerator m_zufall;
     QString m_letzteAktion;
     QString m_verlaufFehler;
@@ -456,9 +455,7 @@ void TestZufallsbenutzung::zufaelligeBenutzungHaeltAlleZusagen()
     m_zufall.seed(saat);
     qInfo("seed %u, %d actions (repeat with CHROMELA_SEED=%u)", saat, aktionen, saat);
 
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(m_form.zeigen());
     // Tool tips, such as the note after a copy, come and go by themselves.
     const auto widgetAnzahl = [this] {
         const QList<QWidget *> alle = m_form->findChildren<QWidget *>();
@@ -529,7 +526,7 @@ void TestZufallsbenutzung::zufaelligeBenutzungHaeltAlleZusagen()
     // Swatches come and go with the count; everything else stays.
     const int n = control<QSpinBox>(m_form.get(), QStringLiteral("Variationenzahl"))->value();
     QCOMPARE(widgetAnzahl() - 2 * (2 * n + 1), widgetsAmAnfang - 2 * 3);
-    m_form.reset();
+    m_form.schliessen();
 }
 
 QTEST_MAIN(TestZufallsbenutzung)

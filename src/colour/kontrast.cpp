@@ -24,14 +24,13 @@ const std::array<std::int64_t, 256> &linearFest()
     return tabelle;
 }
 
-// 10000 (L + 0.05) in fixed point.
-std::int64_t leuchtdichteMitStreulicht(Farbwert farbe)
+} // namespace
+
+std::int64_t leuchtdichteFest(Farbwert farbe)
 {
     const auto &t = linearFest();
     return 2126 * t[farbe.rot()] + 7152 * t[farbe.gruen()] + 722 * t[farbe.blau()] + 500 * Eins;
 }
-
-} // namespace
 
 double linearAusKanal(int kanal)
 {
@@ -58,15 +57,18 @@ int kanalAusLinear(double linear)
 
 double relativeLeuchtdichte(Farbwert farbe)
 {
-    return double(leuchtdichteMitStreulicht(farbe) - 500 * Eins) / double(10000 * Eins);
+    return double(leuchtdichteFest(farbe) - 500 * Eins) / double(10000 * Eins);
 }
 
 double kontrastverhaeltnis(Farbwert eins, Farbwert zwei)
 {
-    const std::int64_t a = leuchtdichteMitStreulicht(eins);
-    const std::int64_t b = leuchtdichteMitStreulicht(zwei);
-    const double hell = double(std::max(a, b));
-    const double dunkel = double(std::min(a, b));
+    return kontrastverhaeltnisFest(leuchtdichteFest(eins), leuchtdichteFest(zwei));
+}
+
+double kontrastverhaeltnisFest(std::int64_t eins, std::int64_t zwei)
+{
+    const double hell = double(std::max(eins, zwei));
+    const double dunkel = double(std::min(eins, zwei));
     const double q = hell / dunkel;
     // The sign of q * dunkel - hell is exact under fma: positive means the
     // division rounded up, which could lift 4.4999... onto 4.5.
@@ -77,8 +79,8 @@ double kontrastverhaeltnis(Farbwert eins, Farbwert zwei)
 
 int kontrastHundertstel(Farbwert eins, Farbwert zwei)
 {
-    const std::int64_t a = leuchtdichteMitStreulicht(eins);
-    const std::int64_t b = leuchtdichteMitStreulicht(zwei);
+    const std::int64_t a = leuchtdichteFest(eins);
+    const std::int64_t b = leuchtdichteFest(zwei);
     return static_cast<int>(100 * std::max(a, b) / std::min(a, b));
 }
 

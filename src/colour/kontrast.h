@@ -2,6 +2,8 @@
 
 #include "farbwert.h"
 
+#include <cstdint>
+
 // sRGB's transfer curve, and the contrast of text against its background as
 // WCAG 2.2 measures it. The top byte of a Farbwert is ignored throughout.
 
@@ -36,6 +38,14 @@ double kontrastverhaeltnis(Farbwert eins, Farbwert zwei);
 // point does not lose it; kontrastHundertstel >= 450 exactly when
 // kontrastverhaeltnis >= 4.5, and likewise at 3 and 7.
 int kontrastHundertstel(Farbwert eins, Farbwert zwei);
+
+// The exact luminance the contrast functions start from: 10000 (L + 0.05) in
+// units of 2^-39, an integer below 2^53. Searches that compare one colour
+// with many keep it for the colour that stays.
+std::int64_t leuchtdichteFest(Farbwert farbe);
+
+// kontrastverhaeltnis of two colours given by leuchtdichteFest, to the bit.
+double kontrastverhaeltnisFest(std::int64_t eins, std::int64_t zwei);
 
 enum class Stufe
 {

@@ -55,7 +55,7 @@ Notice::Notice(QWidget *window) : QLabel(window, Qt::ToolTip | Qt::BypassGraphic
     connect(&m_timer, &QTimer::timeout, this, &QWidget::hide);
 }
 
-void Notice::showUnder(QWidget *control, const QString &text, int milliseconds)
+void Notice::showUnder(QWidget *control, const QString &text)
 {
     // Hidden first, so that a screen reader hears the new note appear.
     hide();
@@ -75,7 +75,7 @@ void Notice::showUnder(QWidget *control, const QString &text, int milliseconds)
     // Qt announces no tool tip window as it shows: this note says so itself.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
-    m_timer.start(milliseconds);
+    m_timer.start(m_duration);
 }
 
 void Notice::paintEvent(QPaintEvent *event)
