@@ -444,12 +444,12 @@ BENCHMARK(BM_ZehntausendSchritte)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SeitenzustandVergleichen);
 BENCHMARK(BM_KanalSchritt_VerlaufLeer);
 BENCHMARK(BM_KanalSchritt_Verlauf10000);
-BENCHMARK(BM_OklchAusFarbe);
-BENCHMARK(BM_GamutAbbildung);
 BENCHMARK(BM_Lesbar_Textzeile_Unerreichbar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lesbar_Textzeile_Weit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lesbar_Hintergrund_Unerreichbar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lesbar_Hintergrund_Weit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OklchAusFarbe);
+BENCHMARK(BM_GamutAbbildung);
 
 int main(int argc, char **argv)
 {

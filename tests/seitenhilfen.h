@@ -45,6 +45,8 @@ inline QStringList seitenzeilen(const TForm1::Seitenzustand &z)
 inline QString seitenUnterschied(const TForm1::Seitenzustand &ist,
                                  const TForm1::Seitenzustand &soll)
 {
+    if (ist == soll)
+        return QStringLiteral("equal");
     const QStringList a = seitenzeilen(ist);
     const QStringList b = seitenzeilen(soll);
     QStringList text;
@@ -52,7 +54,8 @@ inline QString seitenUnterschied(const TForm1::Seitenzustand &ist,
         if (a[i] != b[i])
             text << a[i] + QStringLiteral("  /  ") + b[i];
     }
-    return text.isEmpty() ? QStringLiteral("equal") : text.join(QStringLiteral("; "));
+    return text.isEmpty() ? QStringLiteral("differs beyond the listed fields")
+                          : text.join(QStringLiteral("; "));
 }
 inline char *toString(const TForm1::Seitenzustand &z)
 {

@@ -46,12 +46,11 @@ Farbwert gerundet(const LinearesRgb &farbe)
 // Compared gamma-encoded, as the tolerance is meant.
 bool weitAusserhalb(const LinearesRgb &farbe)
 {
-    const auto kodiertAusserhalb = [](double l) {
-        const double grenzeUnten = -AngepasstToleranz / 12.92;
-        const double grenzeOben = std::pow((1.0 + AngepasstToleranz + 0.055) / 1.055, 2.4);
-        return !(l >= grenzeUnten && l <= grenzeOben);
+    static const double grenzeOben = linearAusKodiert(1.0 + AngepasstToleranz);
+    const auto ausserhalb = [](double l) {
+        return !(l >= -AngepasstToleranz / 12.92 && l <= grenzeOben);
     };
-    return kodiertAusserhalb(farbe.r) || kodiertAusserhalb(farbe.g) || kodiertAusserhalb(farbe.b);
+    return ausserhalb(farbe.r) || ausserhalb(farbe.g) || ausserhalb(farbe.b);
 }
 
 // Steps 5 to 8 of the CSS mapping, for a colour outside sRGB with 0 < L < 1.
@@ -171,14 +170,13 @@ bool imSrgbGamut(const LinearesRgb &farbe)
 SrgbAbbildung srgbAbbilden(const OkLch &farbe)
 {
     const LinearesRgb linear = linearAusOklab(oklabAusOklch(farbe));
-    const bool angepasst = weitAusserhalb(linear);
     if (farbe.L >= 1.0)
-        return {Farben::Weiss, angepasst};
+        return {Farben::Weiss, weitAusserhalb(linear)};
     if (farbe.L <= 0.0)
-        return {Farben::Schwarz, angepasst};
+        return {Farben::Schwarz, weitAusserhalb(linear)};
     if (imSrgbGamut(linear))
         return {gerundet(linear), false};
-    return {gerundet(chromaVerringert(farbe)), angepasst};
+    return {gerundet(chromaVerringert(farbe)), weitAusserhalb(linear)};
 }
 
 SrgbAbbildung srgbAbbilden(const LinearesRgb &farbe)

@@ -58,14 +58,14 @@ QString farbabstandText(double abstand)
 }
 
 // What one way of seeing loses, one line for each loss.
-QString verluste(Sehweise sehweise, Farbwert hintergrund,
-                 const QList<FarbsehenFenster::Textzeile> &zeilen, const std::vector<Lab> &normal)
+QString verluste(Sehweise sehweise, Farbwert hintergrund, const QList<Textzeile> &zeilen,
+                 const std::vector<Lab> &normal)
 {
     QStringList punkte;
     const Farbwert grund = simulierteFarbe(hintergrund, sehweise);
     std::vector<Lab> gesehen;
     gesehen.reserve(std::size_t(zeilen.size()));
-    for (const FarbsehenFenster::Textzeile &z : zeilen) {
+    for (const Textzeile &z : zeilen) {
         const Farbwert farbe = simulierteFarbe(z.farbe, sehweise);
         gesehen.push_back(labAusFarbe(farbe));
         const Stufe vorher = textStufe(kontrastverhaeltnis(z.farbe, hintergrund), z.punkt, z.fett);
@@ -94,14 +94,6 @@ QString verluste(Sehweise sehweise, Farbwert hintergrund,
                             : punkte.join(QLatin1Char('\n'));
 }
 } // namespace
-
-QString kontrastText(Farbwert eins, Farbwert zwei)
-{
-    const int hundertstel = kontrastHundertstel(eins, zwei);
-    return QStringLiteral("%1,%2:1")
-        .arg(hundertstel / 100)
-        .arg(hundertstel % 100, 2, 10, QLatin1Char('0'));
-}
 
 FarbsehenFenster::FarbsehenFenster(QWidget *parent) : QWidget(parent, Qt::Tool)
 {

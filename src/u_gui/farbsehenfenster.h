@@ -2,6 +2,7 @@
 
 #include "farbsehen.h"
 #include "farbwert.h"
+#include "kontrastzeile.h"
 
 #include <QList>
 #include <QPointer>
@@ -12,10 +13,6 @@
 
 class QLabel;
 class Sehbild;
-
-// A contrast ratio as Chromela writes it: cut (not rounded) to two decimals,
-// with a decimal comma, then ":1", as in "4,47:1".
-QString kontrastText(Farbwert eins, Farbwert zwei);
 
 // The window "Farbsehen": a picture of the preview as it is and as it looks
 // with protanopia, deuteranopia, tritanopia and achromatopsia, side by side,
@@ -28,15 +25,6 @@ class FarbsehenFenster : public QWidget
     Q_OBJECT
 
 public:
-    // One text row of the preview as the reader sees it.
-    struct Textzeile
-    {
-        QString name;
-        Farbwert farbe;
-        double punkt = 0;
-        bool fett = false;
-    };
-
     explicit FarbsehenFenster(QWidget *parent = nullptr);
     ~FarbsehenFenster() override;
 

@@ -44,6 +44,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     barrierefreiheitEinrichten(this);
     FormCreate(this);
     verlaufEinrichten();
+    zwischenablageEinrichten();
     ersteGroesseSetzen();
 }
 
@@ -96,6 +97,12 @@ void TForm1::baueRahmen()
     auto *tabStil = new CompactTabStyle(QApplication::style()->name());
     tabStil->setParent(PageControl1);
     PageControl1->tabBar()->setStyle(tabStil);
+    baueSeiten();
+}
+
+// The six pages of the tab control, with their titles and hints.
+void TForm1::baueSeiten()
+{
     // The sliders' captions change on every step; their page keeps the
     // relayout that causes from reaching the tab widget.
     TabSheet1 = komponente<ContainedPage>(QStringLiteral("TabSheet1"), PageControl1);
@@ -131,7 +138,7 @@ void TForm1::FormCreate(QObject *)
     AlterMischfarbeHandler = Shape_Mischfarbe->fillChangeHandler();
     Shape_Mischfarbe->setFillChangeHandler([this](QObject *sender) { MischfarbeAendern(sender); });
 
-    AnfangsschriftenSetzen();
+    anfangsschriftenSetzen();
 
     const auto jetzt = std::chrono::steady_clock::now().time_since_epoch();
     m_zufall.seed(static_cast<std::mt19937::result_type>(

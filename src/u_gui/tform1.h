@@ -2,6 +2,7 @@
 
 #include "componentregistry.h"
 #include "farbwert.h"
+#include "seitenverlauf.h"
 #include "shape.h"
 
 #include <QWidget>
@@ -33,7 +34,6 @@ class QMenu;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
-class QUndoStack;
 class SilentRangeSlider;
 struct OkLch;
 
@@ -41,15 +41,17 @@ struct OkLch;
 // state lives in the controls themselves (slider positions, shape fills and
 // integer tags), and every behaviour is one of its handlers. The class is
 // implemented across one file per subsystem:
-//   tform1.cpp              frame and start-up
-//   tform1_farbe.cpp        base colour, brightness and the mixing colour
-//   tform1_vorschau.cpp     preview, element selection, fonts and copying
-//   tform1_eingabe.cpp      palette and input pages
-//   tform1_variationen.cpp  variations page
-//   tform1_modell.cpp       colour cube view
-//   tform1_kontrast.cpp     contrast readouts and the window "Farbsehen"
-//   tform1_harmonien.cpp    the page "Harmonien"
-//   tform1_verlauf.cpp      undo, redo and the clipboard
+//   tform1.cpp                 frame and start-up
+//   tform1_farbe.cpp           base colour, brightness and the mixing colour
+//   tform1_vorschau.cpp        preview, element selection, fonts and copying
+//   tform1_eingabe.cpp         palette and input pages
+//   tform1_variationen.cpp     variations page
+//   tform1_modell.cpp          colour cube view
+//   tform1_kontrast.cpp        contrast readouts and the window "Farbsehen"
+//   tform1_harmonien.cpp       the page "Harmonien"
+//   tform1_verlauf.cpp         the page as undo reads and restores it
+//   tform1_zwischenablage.cpp  the scheme as CSS, a pasted colour, notes, the rows' menu
+// Undo itself is Seitenverlauf, a readout Kontrastanzeige.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -81,10 +83,6 @@ public:
     void ReglerSetzen(Farbwert farbe);
     void FarbeMitAnpassungSetzen(Farbwert grundfarbe, int anpassung);
     void ZufallsfarbeClick();
-    // A short note at a control that passes by itself, e.g. after a copy
-    // "Kopiert: 4A168C".
-    void hinweisZeigen(const QString &text, QWidget *quelle);
-    void kopiertMelden(const QString &was, QWidget *quelle);
 
     // ---- Preview, element selection, fonts and copying (tform1_vorschau.cpp)
     void ElementEinfaerben();
@@ -128,6 +126,10 @@ signals:
     // Emitted as the last step each time the mixing colour has been handed on
     // in full: to the preview element, the variations and the cube view.
     void mischfarbeVerarbeitet();
+    // Emitted once each time an action has changed how the text rows look: a
+    // text colour, the background or a font. The readouts and "Farbsehen"
+    // follow it.
+    void zeilenGeaendert();
 
 private:
     // Creates a control, gives it its name and registers it in creation order.
@@ -142,6 +144,7 @@ private:
 
     // ---- Frame (tform1.cpp)
     void baueRahmen();
+    void baueSeiten();
     void ersteGroesseSetzen();
 
     QFrame *Vorschau = nullptr;
@@ -160,9 +163,12 @@ private:
     // ---- Colour state (tform1_farbe.cpp)
     QGroupBox *baueMischfarbe(QWidget *spalte);
     void baueFarbregler();
-    void KanalAnzeigen(int position, Shape *streifen, QGroupBox *gruppe, const QString &wort,
+    void kanalAnzeigen(int position, Shape *streifen, QGroupBox *gruppe, const QString &wort,
                        Farbwert farbe);
     int ziehe(int anzahl);
+    // The mixing colour to its caption and shape, to the selected element
+    // if `einfaerben`, to the variation rows and the cube view.
+    void mischfarbeWeitergeben(QObject *sender, bool einfaerben);
 
     QGroupBox *GB_Mischfarbe = nullptr;
     Shape *Shape_Mischfarbe = nullptr;
@@ -186,7 +192,7 @@ private:
     // ---- Preview and elements (tform1_vorschau.cpp)
     void baueVorschau();
     void baueElementspalte();
-    void AnfangsschriftenSetzen();
+    void anfangsschriftenSetzen();
 
     Shape *Hintergrundflaeche = nullptr;
     QAbstractButton *Hintergrund = nullptr;
@@ -280,93 +286,55 @@ private:
     std::uint8_t m_harmonieSperre = 0; // its own sliders are handing a colour on
 
     // ---- Contrast readouts and colour vision (tform1_kontrast.cpp)
-    void baueKontrastanzeige(QFrame *panel, AnchorLayout *reihe, int zeile);
+    void baueKontrastanzeige(const Element &e, AnchorLayout *reihe, int zeile, QRect ort);
     void baueFarbsehen();
-    // Brings the six readouts, and "Farbsehen" while it shows, up to date;
-    // run wherever a text colour, the background or a font changes.
-    void KontrastAnzeigen();
     void farbsehenAktualisieren();
     void farbsehenOeffnen();
 
-    // Indexed like m_elemente; the background row has none.
-    std::array<QLabel *, 7> m_kontrastanzeigen{};
-    FarbsehenFenster *Farbsehen = nullptr;
+    FarbsehenFenster *m_farbsehen = nullptr;
+    QAction *m_farbsehenOeffnen = nullptr;
 
     ComponentRegistry m_komponenten;
 
-    // ---- Undo, redo and the clipboard (tform1_verlauf.cpp)
+    // ---- Undo and redo (tform1_verlauf.cpp)
 public:
-    // Everything on the page the user changes and undo sets back. Captions,
-    // strips, variation rows and the cube view follow from it.
-    struct Seitenzustand
-    {
-        struct Elementzustand
-        {
-            Farbwert gezeigt;    // the background's fill, a text field's Schriftfarbe
-            Farbwert grundfarbe; // in the tag of the preview control
-            int anpassung = 0;   // in the tag of "Farbe übernehmen >>"
-            // Text fields only.
-            Farbwert unterlage; // the field's background, the preview's colour
-            QFont schrift;
-            int groesse = 0;
-            bool fett = false;
-            friend bool operator==(const Elementzustand &a, const Elementzustand &b);
-        };
-        // Row 0 the background, 1 to 6 the text fields.
-        std::array<Elementzustand, 7> elemente;
-        int auswahl = -1; // the selected row, -1 for none
-        Farbwert grundfarbe;
-        int anpassung = 0;
-        int anpassungVon = 0;
-        int anpassungBis = 0;
-        Farbwert mischfarbe;
-        int variationen = 0;
-        friend bool operator==(const Seitenzustand &a, const Seitenzustand &b);
-        friend bool operator!=(const Seitenzustand &a, const Seitenzustand &b) { return !(a == b); }
-    };
+    using Seitenzustand = ::Seitenzustand;
     Seitenzustand seitenzustand() const;
 
     void rueckgaengig();
     void wiederholen();
-    void farbschemaKopieren();
-    void farbeEinfuegen();
-    static constexpr int VerlaufGrenze = 1000;
+    static constexpr int VerlaufGrenze = Seitenverlauf::Grenze;
     // Forgets every step, keeps the page as it is and from now on keeps at
     // most `grenze` steps, 0 for no limit: for tests and benchmarks.
     void verlaufNeuBeginnen(int grenze = VerlaufGrenze);
 
 private:
-    class Schritt;
-    // The control a change is put down to, and the mouse gesture or run of
-    // keys or wheel steps on it: changes of one gesture are one step.
-    struct Eingabe
-    {
-        const QObject *control = nullptr;
-        quint64 geste = 0;
-        int art = 0;         // the QEvent::Type that began the gesture
-        bool laeuft = false; // changes from now on belong to it
-    };
     void verlaufEinrichten();
-    void eingabeBeginnt(QWidget *ziel, QEvent *ereignis);
-    void pruefungAnmelden();
-    void aufzeichnen();
-    void neueGeste();
+    // Sliders first, then the rows, then the views that follow from them.
     void seiteHerstellen(const Seitenzustand &zustand);
-    void elementHerstellen(std::size_t zeile, const Seitenzustand &zustand);
+    void elementHerstellen(std::size_t zeile, const Seitenzustand::Elementzustand &zustand,
+                           bool gewaehlt);
+
+    // A member, so it is gone before the widgets it watches are destroyed.
+    std::unique_ptr<Seitenverlauf> m_verlauf;
+
+    // ---- The clipboard (tform1_zwischenablage.cpp)
+public:
+    void farbschemaKopieren();
+    void farbeEinfuegen();
+    // A short note at a control that passes by itself, e.g. after a copy
+    // "Kopiert: 4A168C".
+    void hinweisZeigen(const QString &text, QWidget *quelle);
+    void kopiertMelden(const QString &was, QWidget *quelle);
+
+private:
+    void zwischenablageEinrichten();
     void elementmenueZeigen(QWidget *panel, const QPoint &stelle);
     // Where a note of this part shows: at the focused control, as a key may have acted.
     QWidget *meldeort();
     QString farbschemaAlsCss() const;
 
-    Seitenzustand m_aufgezeichnet; // the page as the newest step left it
-    Eingabe m_eingabe;
-    bool m_pruefungAngemeldet = false;
-    QAction *m_rueckgaengig = nullptr;
-    QAction *m_wiederholen = nullptr;
     QAction *m_schemaKopieren = nullptr;
     QAction *m_farbeEinfuegen = nullptr;
     QMenu *m_elementmenue = nullptr;
-    QUndoStack *m_verlauf = nullptr; // a child of the input filter
-    // A member, so it is gone before the widgets it watches are destroyed.
-    std::unique_ptr<QObject> m_eingabefilter;
 };

@@ -35,6 +35,10 @@ constexpr Farbwert paletteFarben[] = {
 };
 constexpr int paletteSpalten = 4;
 
+// The three buttons under the hex entry, one under the other.
+constexpr int KnopfLinks = 10;
+constexpr QSize Knopf(313, 30);
+
 } // namespace
 
 void TForm1::baueFarbenSeite()
@@ -103,9 +107,9 @@ void TForm1::baueEingabeSeite()
     orte->addAnchored(Label7, QRect(10, 21, 63, 14), {}, nullptr, true);
     orte->addAnchored(RGB_Eingabe, QRect(106, 18, 80, 21));
     orte->addAnchored(ColorButton1, QRect(194, 16, 75, 25));
-    orte->addAnchored(Zufallsfarbe, QRect(10, 52, 313, 30), AnchorLayout::Right);
-    orte->addAnchored(RGBA_to_RGB, QRect(10, 98, 313, 30), AnchorLayout::Right);
-    orte->addAnchored(Bildschirmfarbe, QRect(10, 144, 313, 30), AnchorLayout::Right);
+    orte->addAnchored(Zufallsfarbe, QRect(QPoint(KnopfLinks, 52), Knopf), AnchorLayout::Right);
+    orte->addAnchored(RGBA_to_RGB, QRect(QPoint(KnopfLinks, 98), Knopf), AnchorLayout::Right);
+    orte->addAnchored(Bildschirmfarbe, QRect(QPoint(KnopfLinks, 144), Knopf), AnchorLayout::Right);
 
     setTabOrder(RGB_Eingabe, Zufallsfarbe);
     setTabOrder(Zufallsfarbe, RGBA_to_RGB);

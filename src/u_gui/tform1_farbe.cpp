@@ -13,7 +13,6 @@
 #include "containedpage.h"
 #include "entwurf.h"
 #include "helligkeit.h"
-#include "notice.h"
 #include "paintbox.h"
 #include "qtfarbe.h"
 #include "silentrangeslider.h"
@@ -128,7 +127,7 @@ int TForm1::Anpassung() const
     return Regler_Abdunkeln_Aufhellen->value();
 }
 
-void TForm1::KanalAnzeigen(int position, Shape *streifen, QGroupBox *gruppe, const QString &wort,
+void TForm1::kanalAnzeigen(int position, Shape *streifen, QGroupBox *gruppe, const QString &wort,
                            Farbwert farbe)
 {
     streifen->setFillColour(farbe);
@@ -139,19 +138,19 @@ void TForm1::KanalAnzeigen(int position, Shape *streifen, QGroupBox *gruppe, con
 void TForm1::Regler_RotChange()
 {
     const int p = Regler_Rot->value();
-    KanalAnzeigen(p, Shape_Rot, GB_Rot, QStringLiteral("Rot"), Farbwert::ausKanaelen(p, 0, 0));
+    kanalAnzeigen(p, Shape_Rot, GB_Rot, QStringLiteral("Rot"), Farbwert::ausKanaelen(p, 0, 0));
 }
 
 void TForm1::Regler_GruenChange()
 {
     const int p = Regler_Gruen->value();
-    KanalAnzeigen(p, Shape_Gruen, GB_Gruen, QStringLiteral("Grün"), Farbwert::ausKanaelen(0, p, 0));
+    kanalAnzeigen(p, Shape_Gruen, GB_Gruen, QStringLiteral("Grün"), Farbwert::ausKanaelen(0, p, 0));
 }
 
 void TForm1::Regler_BlauChange()
 {
     const int p = Regler_Blau->value();
-    KanalAnzeigen(p, Shape_Blau, GB_Blau, QStringLiteral("Blau"), Farbwert::ausKanaelen(0, 0, p));
+    kanalAnzeigen(p, Shape_Blau, GB_Blau, QStringLiteral("Blau"), Farbwert::ausKanaelen(0, 0, p));
 }
 
 void TForm1::GrundfarbeAendern()
@@ -190,24 +189,19 @@ void TForm1::Shape_MischfarbeMouseDown()
     kopiertMelden(farbText(Mischfarbe()), Shape_Mischfarbe);
 }
 
-void TForm1::kopiertMelden(const QString &was, QWidget *quelle)
-{
-    hinweisZeigen(QStringLiteral("Kopiert: %1").arg(was), quelle);
-}
-
-void TForm1::hinweisZeigen(const QString &text, QWidget *quelle)
-{
-    // At the control, not the pointer: a key may have copied.
-    m_hinweis->showUnder(quelle, text);
-}
-
 void TForm1::MischfarbeAendern(QObject *sender)
 {
     if (MischSperre != 0)
         return;
+    mischfarbeWeitergeben(sender, true);
+}
+
+void TForm1::mischfarbeWeitergeben(QObject *sender, bool einfaerben)
+{
     GB_Mischfarbe->setTitle(QStringLiteral(" Mischfarbe %1 ").arg(farbText(Mischfarbe())));
     AlterMischfarbeHandler(sender);
-    ElementEinfaerben();
+    if (einfaerben)
+        ElementEinfaerben();
     VariationenAktualisieren(nullptr);
     // Painted before this returns when the page is shown; nothing while hidden.
     Modell->repaint();

@@ -18,6 +18,9 @@
 #include <cstdlib>
 
 namespace {
+// Each of the two rows of swatches.
+constexpr int ReiheHoehe = 74;
+
 // What a screen reader says for a swatch: its place in its row, then its
 // colour for %1, e.g. "Variation 2 heller, %1"; `stufe` counts from the middle.
 QString variationsName(bool komplementaer, int stufe)
@@ -72,10 +75,10 @@ void TForm1::baueVariationenSeite()
         auto *zeile = new QHBoxLayout(r.panel);
         zeile->setContentsMargins(5, 5, 5, 5);
         zeile->setSpacing(0);
-        orte->addAnchored(r.panel, QRect(10, oben, Entwurf::Seite.width() - 10, 74),
+        orte->addAnchored(r.panel, QRect(10, oben, Entwurf::Seite.width() - 10, ReiheHoehe),
                           AnchorLayout::Right, darueber);
         darueber = r.panel;
-        oben += 74;
+        oben += ReiheHoehe;
     }
 
     connect(Variationenzahl, &QSpinBox::valueChanged, this,

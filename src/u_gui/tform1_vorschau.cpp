@@ -6,9 +6,9 @@
 #include "entwurf.h"
 #include "fontcolourdialog.h"
 #include "freitextfeld.h"
-#include "startlineedit.h"
 #include "limitingspinbox.h"
 #include "qtfarbe.h"
+#include "startlineedit.h"
 #include "tag.h"
 
 #include <QApplication>
@@ -124,9 +124,12 @@ struct ZeilenEntwurf
     int hoehe;        // of the panel
     int auswahlHoehe; // of the selection toggle
     int knopfOben;    // top of "Kopieren" and "Farbe übernehmen >>"
+    // The contrast readout, in the free strip between the font controls and
+    // "Kopieren"; the background row has none.
+    QRect kontrast;
 };
-constexpr ZeilenEntwurf hintergrundZeile{66, 54, 30};
-constexpr ZeilenEntwurf textZeile{77, 66, 41};
+constexpr ZeilenEntwurf hintergrundZeile{66, 54, 30, QRect()};
+constexpr ZeilenEntwurf textZeile{77, 66, 41, QRect(30, 27, 127, 14)};
 } // namespace
 
 void TForm1::baueElementspalte()
@@ -167,7 +170,7 @@ void TForm1::baueElementspalte()
             reihe->addAnchored(label6, QRect(30, 6, 68, 17), {}, nullptr, true);
         } else {
             baueSchriftregler(e, reihe, zeile);
-            baueKontrastanzeige(e.panel, reihe, zeile);
+            baueKontrastanzeige(e, reihe, zeile, entwurf.kontrast);
         }
         e.kopieren = knopf(QStringLiteral("Kopieren") + n, e.panel, QStringLiteral("Kopieren"),
                            kopierenHinweis);
@@ -254,14 +257,14 @@ QPushButton *TForm1::knopf(const QString &name, QWidget *panel, const QString &t
     return b;
 }
 
-void TForm1::AnfangsschriftenSetzen()
+void TForm1::anfangsschriftenSetzen()
 {
     for (const Element &e : textElemente()) {
         setzeGroesse(e.vorschau, e.groesse->value());
         if (e.fett->isChecked())
             setzeFett(e.vorschau, true);
     }
-    KontrastAnzeigen();
+    emit zeilenGeaendert();
 }
 
 void TForm1::ElementEinfaerben()
@@ -276,7 +279,7 @@ void TForm1::ElementEinfaerben()
         setzeTag(RGBAHintergrund, a);
         for (const Element &e : textElemente())
             setzeHintergrundfarbe(e.vorschau, m);
-        KontrastAnzeigen();
+        emit zeilenGeaendert();
         return;
     }
     for (const Element &e : textElemente()) {
@@ -285,7 +288,7 @@ void TForm1::ElementEinfaerben()
         setzeSchriftfarbe(e.vorschau, m);
         setzeTag(e.vorschau, static_cast<int>(b.wert()));
         setzeTag(e.rgba, a);
-        KontrastAnzeigen();
+        emit zeilenGeaendert();
         return;
     }
 }
@@ -341,13 +344,13 @@ QWidget *TForm1::ElementFeld(const QObject *sender) const
 void TForm1::FettAendern(QObject *sender)
 {
     setzeFett(ElementFeld(sender), qobject_cast<QCheckBox *>(sender)->isChecked());
-    KontrastAnzeigen();
+    emit zeilenGeaendert();
 }
 
 void TForm1::GroesseAendern(QObject *sender)
 {
     setzeGroesse(ElementFeld(sender), qobject_cast<QSpinBox *>(sender)->value());
-    KontrastAnzeigen();
+    emit zeilenGeaendert();
 }
 
 void TForm1::SchriftAuswaehlen(QObject *sender)
@@ -361,7 +364,7 @@ void TForm1::SchriftAuswaehlen(QObject *sender)
     feld->setFont(FontDialog1->currentFont());
     const QColor gewaehlt = FontDialog1->currentColour();
     setzeSchriftfarbe(feld, gewaehlt.isValid() ? ausQColor(gewaehlt) : Farben::Standard);
-    KontrastAnzeigen();
+    emit zeilenGeaendert();
 }
 
 void TForm1::Kopieren(QObject *sender)

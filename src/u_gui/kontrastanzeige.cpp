@@ -1,0 +1,118 @@
+#include "kontrastanzeige.h"
+
+#include "kontrast.h"
+#include "kontrastzeile.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace {
+QString stufenText(Stufe stufe)
+{
+    switch (stufe) {
+    case Stufe::AAA:
+        return QStringLiteral("AAA");
+    case Stufe::AA:
+        return QStringLiteral("AA");
+    default:
+        return QStringLiteral("—");
+    }
+}
+
+// What the contrast is enough for, whatever the row's size.
+QString kontrastSatz(const QString &kontrast, double verhaeltnis)
+{
+    const QString anfang = QStringLiteral("Kontrast %1 zum Hintergrund – ").arg(kontrast);
+    const Stufe normal = textStufe(verhaeltnis, 0, false);
+    if (normal == Stufe::AAA)
+        return anfang + QStringLiteral("reicht für Schrift jeder Größe, auch für die höchste "
+                                       "Stufe (AAA)");
+    if (normal == Stufe::AA)
+        return anfang + QStringLiteral("reicht für normale Schrift (AA) und für große Schrift "
+                                       "auch für die höchste Stufe (AAA)");
+    if (textStufe(verhaeltnis, 18, false) == Stufe::AA)
+        return anfang + QStringLiteral("reicht für große Schrift (AA), nicht für normale Schrift");
+    return anfang + QStringLiteral("reicht für keine Schrift, auch große Schrift braucht "
+                                   "mindestens 3:1 (AA)");
+}
+} // namespace
+
+Kontrastanzeige::Kontrastanzeige(int zeile, const QWidget *feld, QWidget *panel)
+    : QLabel(panel), m_zeile(zeile), m_feld(feld)
+{
+    setFocusPolicy(Qt::NoFocus);
+    QFont schrift = font();
+    schrift.setPixelSize(11);
+    setFont(schrift);
+    // Opaque, so that a new text does not repaint the row panel behind it;
+    // the background role is the panel's, Highlight while the row is selected.
+    setAutoFillBackground(true);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(QStringLiteral("Kontrast Zeile %1").arg(zeile));
+    // Qt does not pass a change of the panel's background role on to a child
+    // with a palette of its own.
+    panel->installEventFilter(this);
+}
+
+void Kontrastanzeige::aktualisieren(Farbwert hintergrund)
+{
+    const Textzeile z = textzeile(m_feld);
+    const QString kontrast = kontrastText(z.farbe, hintergrund);
+    const double verhaeltnis = kontrastverhaeltnis(z.farbe, hintergrund);
+    const Stufe stufe = textStufe(verhaeltnis, z.punkt, z.fett);
+    const QString neu = kontrast + QLatin1Char(' ') + stufenText(stufe);
+    if (text() == neu)
+        return;
+    setText(neu);
+    // Read out, a dash is no word.
+    setAccessibleName(QStringLiteral("Kontrast Zeile %1: %2, %3")
+                          .arg(QString::number(m_zeile), kontrast,
+                               stufe == Stufe::Keine
+                                   ? QStringLiteral("keine Stufe")
+                                   : QStringLiteral("Stufe ") + stufenText(stufe)));
+    const QString satz = kontrastSatz(kontrast, verhaeltnis);
+    if (toolTip() != satz) {
+        setToolTip(satz);
+        setAccessibleDescription(satz);
+    }
+}
+
+// A label's class may have a palette of its own (labels do on some
+// platforms): the readout takes the colours its row panel paints with.
+void Kontrastanzeige::zeilenfarbenNehmen()
+{
+    const QPalette zeile = QApplication::palette(parentWidget());
+    QPalette eigene = palette();
+    for (const auto rolle :
+         {QPalette::Window, QPalette::WindowText, QPalette::Highlight, QPalette::HighlightedText}) {
+        for (const auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            eigene.setBrush(gruppe, rolle, zeile.brush(gruppe, rolle));
+    }
+    setPalette(eigene);
+}
+
+bool Kontrastanzeige::event(QEvent *event)
+{
+    // By the time it is polished the window is built, and whatever the
+    // builders did to the row controls' palettes is done.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::ApplicationPaletteChange)
+        zeilenfarbenNehmen();
+    return QLabel::event(event);
+}
+
+bool Kontrastanzeige::eventFilter(QObject *beobachtet, QEvent *event)
+{
+    if (beobachtet == parentWidget() && event->type() == QEvent::PaletteChange)
+        update();
+    return QLabel::eventFilter(beobachtet, event);
+}
+
+void Kontrastanzeige::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    emit clicked();
+}
