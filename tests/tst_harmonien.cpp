@@ -39,6 +39,7 @@ private slots:
     void andereAenderungStelltReglerStill_data();
     void andereAenderungStelltReglerStill();
     void grauBehaeltDenFarbton();
+    void weissAlsErsteFarbe();
 
     void harmonienVon1E6FB8_data();
     void harmonienVon1E6FB8();
@@ -235,6 +236,20 @@ void TestHarmonien::grauBehaeltDenFarbton()
     for (const char *reihe : {"HarmonieAnalog", "HarmonieQuadrat"}) {
         for (Shape *feld : felder(QLatin1String(reihe)))
             QCOMPARE(feld->fillColour(), Farbwert::ausKanaelen(128, 128, 128));
+    }
+}
+
+// A swatch starts white: white as the first colour the page shows still
+// gives every swatch its tool tip.
+void TestHarmonien::weissAlsErsteFarbe()
+{
+    m_form.anlegen();
+    m_form->ReglerSetzen(Farben::Weiss);
+    QVERIFY(m_form.zeigen());
+    zeigeSeite("TabSheet6");
+    for (Shape *feld : felder(QStringLiteral("HarmonieQuadrat"))) {
+        QCOMPARE(feld->fillColour(), Farben::Weiss);
+        QCOMPARE(feld->toolTip(), QStringLiteral("FFFFFF\noklch(100.0% 0.000 0.0)"));
     }
 }
 

@@ -253,7 +253,8 @@ void TForm1::harmonienAktualisieren()
         const QList<Shape *> felder = SwatchKeyboard::of(m_harmoniereihen[i])->swatches();
         for (std::size_t j = 0; j < farben.size(); ++j) {
             Shape *feld = felder[qsizetype(j)];
-            if (feld->fillColour() == farben[j])
+            // A new swatch is white already, but has no tool tip yet.
+            if (feld->fillColour() == farben[j] && !feld->toolTip().isEmpty())
                 continue;
             feld->setFillColour(farben[j]);
             feld->setToolTip(QStringLiteral("%1\n%2").arg(
