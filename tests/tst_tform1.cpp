@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 // The main window's frame, start-up and the colour chain: base colour, brightness
 // slider and mixing colour.
@@ -198,11 +199,21 @@ void TestTForm1::seitenUndStartseite()
     QCOMPARE(seiten->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
 
     // At the designed size six tabs need more than the bar's width: the bar
-    // scrolls, and no caption is cut short.
+    // scrolls, and no caption is cut short. At the start the first five show
+    // whole beside the scroll arrows.
     QVERIFY(m_form.zeigen());
     QTabBar *leiste = seiten->tabBar();
     QVERIFY(leiste->usesScrollButtons());
     QCOMPARE(leiste->elideMode(), Qt::ElideNone);
+    int pfeile = leiste->width();
+    for (const QWidget *pfeil : leiste->findChildren<QToolButton *>()) {
+        if (pfeil->isVisible())
+            pfeile = std::min(pfeile, pfeil->x());
+    }
+    QVERIFY2(leiste->tabRect(4).right() < pfeile,
+             qPrintable(QStringLiteral("the fifth tab ends at %1, the arrows begin at %2")
+                            .arg(leiste->tabRect(4).right())
+                            .arg(pfeile)));
     for (int i = 0; i < 6; ++i) {
         const int text = leiste->fontMetrics().horizontalAdvance(titel[i]);
         QVERIFY2(leiste->tabRect(i).width() > text,

@@ -2,9 +2,10 @@
 
 #include <QProxyStyle>
 
-// The application's style with narrower tab padding, so that the five page
-// tabs fit the colour column at its designed width instead of hiding behind
-// scroll arrows. Everything else is drawn by the style underneath.
+// The application's style with narrower tab padding, so that the first five
+// page tabs fit the colour column at its designed width beside the scroll
+// arrows, through which the sixth is reached. Everything else is drawn by the
+// style underneath.
 class CompactTabStyle : public QProxyStyle
 {
     Q_OBJECT
