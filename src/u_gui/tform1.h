@@ -35,6 +35,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class SilentRangeSlider;
+class Tastenkuerzelfenster;
 struct OkLch;
 
 // The main window. Every control of the program belongs to it; the colour
@@ -51,6 +52,7 @@ struct OkLch;
 //   tform1_harmonien.cpp       the page "Harmonien"
 //   tform1_verlauf.cpp         the page as undo reads and restores it
 //   tform1_zwischenablage.cpp  the scheme as CSS, a pasted colour, notes, the rows' menu
+//   tform1_tastatur.cpp        keys, visible focus and the window "Tastenkürzel"
 // Undo itself is Seitenverlauf, a readout Kontrastanzeige.
 class TForm1 : public QWidget
 {
@@ -330,6 +332,7 @@ public:
 private:
     void zwischenablageEinrichten();
     void elementmenueZeigen(QWidget *panel, const QPoint &stelle);
+    void elementmenueOeffnen(const QPoint &ort);
     // Where a note of this part shows: at the focused control, as a key may have acted.
     QWidget *meldeort();
     QString farbschemaAlsCss() const;
@@ -337,4 +340,11 @@ private:
     QAction *m_schemaKopieren = nullptr;
     QAction *m_farbeEinfuegen = nullptr;
     QMenu *m_elementmenue = nullptr;
+
+    // ---- Keys, visible focus and the window "Tastenkürzel" (tform1_tastatur.cpp)
+    void tastaturEinrichten();
+    void kontextmenueMitTaste();
+    void tastenkuerzelZeigen();
+
+    Tastenkuerzelfenster *m_tastenkuerzel = nullptr;
 };

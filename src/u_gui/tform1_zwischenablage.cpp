@@ -102,8 +102,13 @@ void TForm1::elementmenueZeigen(QWidget *panel, const QPoint &stelle)
     QWidget *darunter = panel->childAt(stelle);
     if (darunter != nullptr && qobject_cast<QLabel *>(darunter) == nullptr)
         return;
+    elementmenueOeffnen(panel->mapToGlobal(stelle));
+}
+
+void TForm1::elementmenueOeffnen(const QPoint &ort)
+{
     m_verlauf->aufzeichnen();
-    m_elementmenue->popup(panel->mapToGlobal(stelle));
+    m_elementmenue->popup(ort);
 }
 
 void TForm1::kopiertMelden(const QString &was, QWidget *quelle)
