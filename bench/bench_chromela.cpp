@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -71,14 +72,15 @@ long vmHwmKiB()
 }
 
 // Steps of a slider dragged to and fro over its whole range, each through the
-// whole colour chain and every repaint it causes.
-void schritteMessen(benchmark::State &state, Fenster &f, const char *regler)
+// whole colour chain and every repaint it causes. A slider finer than the
+// colours it makes steps by `weite` positions, so that every step is a new colour.
+void schritteMessen(benchmark::State &state, Fenster &f, const char *regler, int weite = 1)
 {
     QSlider *slider = f.control<QSlider>(regler);
     f.form->ReglerSetzen(Farbwert::ausKanaelen(120, 90, 60));
     f.flush();
     int position = slider->value();
-    int richtung = 1;
+    int richtung = weite;
     for (auto _ : state) {
         if (position + richtung > slider->maximum() || position + richtung < slider->minimum())
             richtung = -richtung;
@@ -88,11 +90,11 @@ void schritteMessen(benchmark::State &state, Fenster &f, const char *regler)
     }
 }
 
-void reglerSchritt(benchmark::State &state, const char *regler, const char *seite)
+void reglerSchritt(benchmark::State &state, const char *regler, const char *seite, int weite = 1)
 {
     Fenster f;
     f.zeigeSeite(seite);
-    schritteMessen(state, f, regler);
+    schritteMessen(state, f, regler, weite);
 }
 
 void BM_HelligkeitsSchritt_Modell(benchmark::State &state)
@@ -110,6 +112,41 @@ void BM_KanalSchritt_Modell(benchmark::State &state)
 void BM_KanalSchritt_Farbregler(benchmark::State &state)
 {
     reglerSchritt(state, "Regler_Rot", "TabSheet1");
+}
+
+// A step of an OKLCH slider on "Harmonien": the mapped colour through the
+// whole chain, the other two strips drawn anew and the harmony rows refilled.
+// 1 % of lightness, 0.01 of chroma, 2 degrees of hue: a new colour every step.
+void BM_HarmonieSchritt_L(benchmark::State &state)
+{
+    reglerSchritt(state, "Regler_L", "TabSheet6", 10);
+}
+void BM_HarmonieSchritt_C(benchmark::State &state)
+{
+    reglerSchritt(state, "Regler_C", "TabSheet6", 10);
+}
+void BM_HarmonieSchritt_H(benchmark::State &state)
+{
+    reglerSchritt(state, "Regler_H", "TabSheet6", 20);
+}
+
+// What a new base colour costs the page "Harmonien" while another page shows:
+// a red slider hidden on "Modell" set silently, then the page's update, which
+// only takes note.
+void BM_HarmonienVerborgen(benchmark::State &state)
+{
+    Fenster f;
+    f.zeigeSeite("TabSheet5");
+    QSlider *rot = f.control<QSlider>("Regler_Rot");
+    int position = 0;
+    for (auto _ : state) {
+        position = position == 0 ? 1 : 0;
+        {
+            const QSignalBlocker still(rot);
+            rot->setValue(position);
+        }
+        f.form->harmonienAktualisieren();
+    }
 }
 
 // A brightness step with "Farbsehen" open: the readouts, and the five
@@ -439,6 +476,10 @@ BENCHMARK(BM_HelligkeitsSchritt_Modell);
 BENCHMARK(BM_HelligkeitsSchritt_Farbregler);
 BENCHMARK(BM_KanalSchritt_Modell);
 BENCHMARK(BM_KanalSchritt_Farbregler);
+BENCHMARK(BM_HarmonieSchritt_L);
+BENCHMARK(BM_HarmonieSchritt_C);
+BENCHMARK(BM_HarmonieSchritt_H);
+BENCHMARK(BM_HarmonienVerborgen);
 BENCHMARK(BM_HelligkeitsSchritt_FarbsehenOffen);
 BENCHMARK(BM_HelligkeitsSchritt_Modell1920x1080);
 BENCHMARK(BM_ModellPaint_Fenstergroesse);

@@ -77,7 +77,7 @@ public:
     TForm1 *get() const { return m_form.get(); }
     TForm1 *operator->() const { return m_form.get(); }
 
-    // The tab page with this name ("TabSheet1" to "TabSheet5") in front and
+    // The tab page with this name ("TabSheet1" to "TabSheet6") in front and
     // laid out, as the user sees it after choosing its tab.
     void zeigeSeite(const QString &seite) const
     {

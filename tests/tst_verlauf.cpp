@@ -4,7 +4,6 @@
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
 #include "helligkeit.h"
-#include "oklab.h"
 #include "qtfarbe.h"
 #include "seitenhilfen.h"
 #include "shape.h"
@@ -133,6 +132,8 @@ private slots:
     void schriftdialogfarbeIstDieGezeigte();
     void einfuegen_data();
     void einfuegen();
+    void einfuegenAusserhalbVonSrgb_data();
+    void einfuegenAusserhalbVonSrgb();
 
 private:
     template <typename T = QWidget> T *w(const QString &name) const
@@ -842,6 +843,38 @@ void TestVerlauf::einfuegen()
     strg(Qt::Key_Z);
     QCOMPARE(seite(), vorher);
     QVERIFY(!kannRueckgaengig());
+}
+
+// Colours of CSS Color 4 from the reference table in daten/ (colorjs.io 0.7.1
+// and culori 4.0.2): one that needs no gamut mapping pastes without a word,
+// one outside sRGB says that what arrived is its stand-in.
+void TestVerlauf::einfuegenAusserhalbVonSrgb_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Farbwert>("farbe");
+    QTest::addColumn<bool>("angepasst");
+    QTest::newRow("oklab() inside sRGB") << QStringLiteral("oklab(59.69% 0.1007 0.1191)")
+                                         << Farbwert::ausKanaelen(0xC6, 0x5D, 0x07) << false;
+    QTest::newRow("oklch() outside sRGB")
+        << QStringLiteral("oklch(55% 50% 200)") << Farbwert::ausKanaelen(0x00, 0x84, 0x8B) << true;
+    QTest::newRow("display-p3 red") << QStringLiteral("color(display-p3 1 0 0)")
+                                    << Farbwert::ausKanaelen(0xFF, 0x0B, 0x0C) << true;
+}
+
+void TestVerlauf::einfuegenAusserhalbVonSrgb()
+{
+    QFETCH(QString, text);
+    QFETCH(Farbwert, farbe);
+    QFETCH(bool, angepasst);
+    seiteEinrichten();
+    notiz()->hide();
+    QGuiApplication::clipboard()->setText(text);
+    strg(Qt::Key_V);
+    QCOMPARE(m_form->Grundfarbe(), farbe);
+    QCOMPARE(m_form->Mischfarbe(), farbe);
+    QCOMPARE(notiz()->isVisible(), angepasst);
+    if (angepasst)
+        QCOMPARE(notiz()->text(), QStringLiteral("Farbe eingefügt, an sRGB angepasst"));
 }
 
 QTEST_MAIN(TestVerlauf)

@@ -4,6 +4,7 @@
 #include "fontcolourdialog.h"
 #include "helligkeit.h"
 #include "kontrast.h"
+#include "oklab.h"
 #include "qtfarbe.h"
 #include "seitenhilfen.h"
 #include "shape.h"
@@ -25,6 +26,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <array>
@@ -47,6 +49,7 @@ private slots:
 
 private:
     QString pruefeZusagen() const;
+    QString pruefeHarmonien() const;
     QString beschreibe(const QWidget *w) const;
 
     void klickeIrgendwo();
@@ -153,8 +156,9 @@ void TestZufallsbenutzung::klickeIrgendwo()
 
 void TestZufallsbenutzung::zieheRegler()
 {
-    const QStringList namen{"Regler_Rot", "Regler_Gruen", "Regler_Blau",
-                            "Regler_Abdunkeln_Aufhellen"};
+    const QStringList namen{
+        "Regler_Rot", "Regler_Gruen", "Regler_Blau", "Regler_Abdunkeln_Aufhellen",
+        "Regler_L",   "Regler_C",     "Regler_H"};
     auto *regler = control<QSlider>(m_form.get(), namen[zahl(int(namen.size()))]);
     if (!regler->isVisible())
         return;
@@ -226,6 +230,19 @@ void TestZufallsbenutzung::waehleSeite()
     const int index = zahl(seiten->count());
     m_letzteAktion = QStringLiteral("show page %1").arg(index);
     QTabBar *leiste = seiten->tabBar();
+    // A tab behind the scroll arrows is brought forward with them first.
+    QToolButton *links = nullptr;
+    QToolButton *rechts = nullptr;
+    for (QToolButton *pfeil : leiste->findChildren<QToolButton *>())
+        (pfeil->arrowType() == Qt::LeftArrow ? links : rechts) = pfeil;
+    for (int klick = 0; klick < seiten->count() && links && rechts; ++klick) {
+        const QRect reiter = leiste->tabRect(index);
+        const int frei = links->isVisible() ? std::min(links->x(), rechts->x()) : leiste->width();
+        QToolButton *pfeil = reiter.left() < 0 ? links : reiter.right() >= frei ? rechts : nullptr;
+        if (!pfeil)
+            break;
+        QTest::mouseClick(pfeil, Qt::LeftButton);
+    }
     QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(index).center());
 }
 
@@ -447,6 +464,9 @@ QString TestZufallsbenutzung::pruefeZusagen() const
                 .arg(n);
     }
 
+    if (const QString fehler = pruefeHarmonien(); !fehler.isEmpty())
+        return fehler;
+
     // Every readout shows the contrast of what its row shows, and the level
     // the row reaches at its own size and weight.
     const Farbwert grund =
@@ -511,6 +531,49 @@ QString TestZufallsbenutzung::pruefeZusagen() const
             .arg(gewaehlt.first(), farbText(gespeichert))
             .arg(Tag(anpassungsTraeger))
             .arg(farbText(nachgemacht), farbText(m_form->Mischfarbe()));
+    return {};
+}
+
+// While the page "Harmonien" shows, its rows are the base colour's harmonies,
+// and its sliders stand at the base colour's OKLCH or where the user put them
+// to make it.
+QString TestZufallsbenutzung::pruefeHarmonien() const
+{
+    if (!control(m_form.get(), QStringLiteral("TabSheet6"))->isVisible())
+        return {};
+    const Farbwert basis = m_form->Grundfarbe();
+    const std::pair<const char *, std::vector<double>> reihen[] = {
+        {"HarmonieAnalog", {-30, 0, 30}},       {"HarmonieKomplementaer", {0, 180}},
+        {"HarmonieGeteilt", {0, 150, 210}},     {"HarmonieTriade", {0, 120, 240}},
+        {"HarmonieQuadrat", {0, 90, 180, 270}},
+    };
+    for (const auto &[name, drehungen] : reihen) {
+        const auto felder = control(m_form.get(), QLatin1String(name))
+                                ->findChildren<Shape *>(QString(), Qt::FindDirectChildrenOnly);
+        const std::vector<Farbwert> farben = harmonieFarben(basis, drehungen);
+        for (qsizetype i = 0; i < felder.size(); ++i) {
+            if (felder[i]->fillColour() != farben[std::size_t(i)])
+                return QStringLiteral("%1 %2 shows %3, the harmony of %4 is %5")
+                    .arg(QLatin1String(name))
+                    .arg(i + 1)
+                    .arg(farbText(felder[i]->fillColour()), farbText(basis),
+                         farbText(farben[std::size_t(i)]));
+        }
+    }
+    const int l = control<QSlider>(m_form.get(), QStringLiteral("Regler_L"))->value();
+    const int c = control<QSlider>(m_form.get(), QStringLiteral("Regler_C"))->value();
+    const int h = control<QSlider>(m_form.get(), QStringLiteral("Regler_H"))->value();
+    const OkLch soll = oklchAusFarbe(basis);
+    const bool zeigtBasis = l == qRound(soll.L * 1000) && c == qMin(qRound(soll.C * 1000), 370) &&
+                            (soll.C < OkUnbuntGrenze || h == qRound(soll.H * 10) % 3600);
+    const bool eigeneStellung =
+        srgbAbbilden(OkLch{l / 1000.0, c / 1000.0, h / 10.0}).farbe == basis;
+    if (!zeigtBasis && !eigeneStellung)
+        return QStringLiteral("the OKLCH sliders stand at %1, %2, %3 for %4, which is %5")
+            .arg(l)
+            .arg(c)
+            .arg(h)
+            .arg(farbText(basis), QString::fromStdString(oklchText(basis)));
     return {};
 }
 

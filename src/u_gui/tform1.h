@@ -20,11 +20,13 @@ class ColorButton;
 class ContainedPage;
 class FarbsehenFenster;
 class FontColourDialog;
+class GradientStrip;
 class LimitingSpinBox;
 class Notice;
 class PaintBox;
 class QAbstractButton;
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -36,6 +38,7 @@ class QSpinBox;
 class QTabWidget;
 class SilentRangeSlider;
 class Tastenkuerzelfenster;
+struct OkLch;
 
 // The main window. Every control of the program belongs to it; the colour
 // state lives in the controls themselves (slider positions, shape fills and
@@ -48,6 +51,7 @@ class Tastenkuerzelfenster;
 //   tform1_variationen.cpp     variations page
 //   tform1_modell.cpp          colour cube view
 //   tform1_kontrast.cpp        contrast readouts and the window "Farbsehen"
+//   tform1_harmonien.cpp       the page "Harmonien"
 //   tform1_verlauf.cpp         the page as undo reads and restores it
 //   tform1_zwischenablage.cpp  the scheme as CSS, a pasted colour, notes, the rows' menu
 //   tform1_tastatur.cpp        keys, visible focus and the window "Tastenkürzel"
@@ -117,6 +121,12 @@ public:
     // ---- Colour cube view (tform1_modell.cpp)
     void ModellPaint(QObject *sender);
 
+    // ---- The page "Harmonien" (tform1_harmonien.cpp)
+    // Shows the base colour on the page, or while the page is hidden notes
+    // that it must when the page shows.
+    void harmonienAktualisieren();
+    static constexpr std::size_t HarmonieAnzahl = 5;
+
 signals:
     // Emitted as the last step each time the mixing colour has been handed on
     // in full: to the preview element, the variations and the cube view.
@@ -153,6 +163,7 @@ private:
     QWidget *TabSheet3 = nullptr;
     QWidget *TabSheet4 = nullptr;
     QWidget *TabSheet5 = nullptr;
+    ContainedPage *TabSheet6 = nullptr;
 
     // ---- Colour state (tform1_farbe.cpp)
     QGroupBox *baueMischfarbe(QWidget *spalte);
@@ -253,6 +264,31 @@ private:
     void FarbverlaufZiehen(ModellMalen &malen, Farbwert von, Farbwert bis);
 
     PaintBox *Modell = nullptr;
+
+    // ---- The page "Harmonien" (tform1_harmonien.cpp)
+    void baueHarmonienSeite();
+    void baueHarmonieregler(QWidget *inhalt, QBoxLayout *seite);
+    void baueHarmoniereihen(QWidget *inhalt, QBoxLayout *seite);
+    // The OKLCH the three sliders stand at.
+    OkLch harmonieLch() const;
+    void harmoniereglerBewegt(QObject *sender);
+    void harmoniereglerSetzen(const OkLch &farbe);
+    void harmonieTitelZeigen();
+    void harmonieWaehlen(QObject *sender);
+
+    QGroupBox *GB_L = nullptr;
+    QGroupBox *GB_C = nullptr;
+    QGroupBox *GB_H = nullptr;
+    GradientStrip *Streifen_L = nullptr;
+    GradientStrip *Streifen_C = nullptr;
+    GradientStrip *Streifen_H = nullptr;
+    SilentRangeSlider *Regler_L = nullptr;
+    SilentRangeSlider *Regler_C = nullptr;
+    SilentRangeSlider *Regler_H = nullptr;
+    std::array<QFrame *, HarmonieAnzahl> m_harmoniereihen{};
+    Farbwert m_harmonieBasis;          // the colour the page last showed
+    bool m_harmonienVeraltet = true;   // the base colour changed while it was hidden
+    std::uint8_t m_harmonieSperre = 0; // its own sliders are handing a colour on
 
     // ---- Contrast readouts and colour vision (tform1_kontrast.cpp)
     void baueKontrastanzeige(const Element &e, AnchorLayout *reihe, int zeile, QRect ort);

@@ -77,11 +77,16 @@ void TForm1::farbeEinfuegen()
 {
     m_verlauf->abschliessen();
     const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
-    if (const std::optional<Farbwert> farbe =
-            farbeAusCss(std::string_view(text.constData(), std::size_t(text.size()))))
-        ReglerSetzen(*farbe);
-    else
+    const std::optional<CssFarbe> farbe =
+        cssFarbeLesen(std::string_view(text.constData(), std::size_t(text.size())));
+    if (!farbe) {
         hinweisZeigen(QStringLiteral("Keine Farbe in der Zwischenablage"), meldeort());
+        return;
+    }
+    ReglerSetzen(farbe->farbe);
+    // The colour itself lies outside sRGB; the user should know this is a stand-in.
+    if (farbe->angepasst)
+        hinweisZeigen(QStringLiteral("Farbe eingefügt, an sRGB angepasst"), meldeort());
 }
 
 QWidget *TForm1::meldeort()
