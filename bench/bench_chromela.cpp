@@ -1,10 +1,12 @@
 // Interaction latency and paint cost of the main window, offscreen.
 #include "anwendung.h"
 #include "helligkeit.h"
+#include "kontrast.h"
 #include "lesbarkeit.h"
 #include "oklab.h"
 #include "tform1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -385,6 +387,52 @@ void BM_Lesbar_Hintergrund_Weit(benchmark::State &state)
             lesbareHintergrundposition(LesbarGrund, unten, zeilen, Stufe::AAA));
 }
 
+// "Lesbar machen" for a text row as a whole: the search, the row selected, the
+// brightness moved and everything repainted; undone between iterations. Beside
+// it the same by hand: a click on the row's toggle, then the brightness slider
+// set to the position the action found.
+void lesbarMachenMessen(benchmark::State &state, bool vonHand)
+{
+    Fenster f;
+    f.zeigeSeite("TabSheet1");
+    f.form->ReglerSetzen(Farbwert::ausKanaelen(255, 255, 255));
+    auto *zeile = f.control<QAbstractButton>("Zeile2");
+    QTest::mouseClick(zeile, Qt::LeftButton);
+    f.form->ReglerSetzen(Farbwert::ausKanaelen(0x66, 0xB2, 0xFF));
+    QTest::mouseClick(f.control<QAbstractButton>("Hintergrund"), Qt::LeftButton);
+    f.flush();
+    f.form->verlaufNeuBeginnen();
+    QSlider *helligkeit = f.control<QSlider>("Regler_Abdunkeln_Aufhellen");
+    f.form->lesbarMachen(2, Stufe::AA);
+    f.flush();
+    const int ziel = helligkeit->value();
+    f.form->rueckgaengig();
+    f.flush();
+    for (auto _ : state) {
+        if (vonHand) {
+            QTest::mouseClick(zeile, Qt::LeftButton);
+            helligkeit->setValue(ziel);
+        } else {
+            f.form->lesbarMachen(2, Stufe::AA);
+        }
+        f.flush();
+        state.PauseTiming();
+        f.form->rueckgaengig();
+        f.flush();
+        state.ResumeTiming();
+    }
+    state.SetLabel("brightness 0 -> " + std::to_string(ziel));
+}
+
+void BM_LesbarMachen_Textzeile(benchmark::State &state)
+{
+    lesbarMachenMessen(state, false);
+}
+void BM_LesbarMachen_VonHand(benchmark::State &state)
+{
+    lesbarMachenMessen(state, true);
+}
+
 } // namespace
 
 BENCHMARK(BM_HelligkeitsSchritt_Modell);
@@ -407,6 +455,8 @@ BENCHMARK(BM_Lesbar_Textzeile_Unerreichbar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lesbar_Textzeile_Weit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lesbar_Hintergrund_Unerreichbar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lesbar_Hintergrund_Weit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LesbarMachen_Textzeile);
+BENCHMARK(BM_LesbarMachen_VonHand);
 BENCHMARK(BM_OklchAusFarbe);
 BENCHMARK(BM_GamutAbbildung);
 

@@ -1,6 +1,7 @@
 #include "anwendung.h"
 #include "farbsehenfenster.h"
 #include "fensterhilfen.h"
+#include "fontcolourdialog.h"
 #include "helligkeit.h"
 #include "kontrast.h"
 #include "qtfarbe.h"
@@ -12,10 +13,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
@@ -23,7 +27,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <set>
 
 // Thousands of random user actions on the real window, seeded and so
 // reproducible; after each one the promises the program makes must still hold.
@@ -52,6 +58,10 @@ private:
     void waehleElement();
     void rechtsklickHelligkeit();
     void rueckgaengigOderWiederholen();
+    void schriftfarbeWaehlen();
+    void lesbarMachen();
+    QString schemaPruefen();
+    bool fensterAktivieren();
 
     int zahl(int bis) { return int(m_zufall.bounded(quint32(bis))); }
     QWidget *zufaelligesSichtbaresControl();
@@ -60,6 +70,9 @@ private:
     QRandomGenerator m_zufall;
     QString m_letzteAktion;
     QString m_verlaufFehler;
+    // Per text row, every colour the font dialog gave it: the selected row
+    // shows the mixing colour or one of these, as undo may bring one back.
+    std::array<std::set<std::uint32_t>, 7> m_dialogfarben;
 };
 
 namespace {
@@ -280,6 +293,123 @@ void TestZufallsbenutzung::rueckgaengigOderWiederholen()
         break;
     }
     }
+    if (m_verlaufFehler.isEmpty())
+        m_verlaufFehler = schemaPruefen();
+}
+
+// A colour through the font dialog for a random text row, from a few that
+// include the dialog's "Automatisch", the default text colour.
+void TestZufallsbenutzung::schriftfarbeWaehlen()
+{
+    const int zeile = 1 + zahl(6);
+    const QColor farben[] = {QColor(), QColor(Qt::red), QColor(0x1E, 0x6F, 0xB8),
+                             QColor(0x80, 0x80, 0x00)};
+    const QColor farbe = farben[zahl(int(std::size(farben)))];
+    const bool ok = zahl(4) != 0;
+    m_letzteAktion = QStringLiteral("font dialog on row %1: colour %2, %3")
+                         .arg(zeile)
+                         .arg(farbe.isValid() ? farbe.name() : QStringLiteral("automatic"),
+                              ok ? QStringLiteral("OK") : QStringLiteral("cancelled"));
+    auto *dialog = control<FontColourDialog>(m_form.get(), QStringLiteral("FontDialog1"));
+    dialog->setAnswer([farbe, ok](FontColourDialog &d) {
+        d.setCurrentColour(farbe);
+        return ok;
+    });
+    auto *knopf = control<QWidget>(m_form.get(), QStringLiteral("Schrift%1").arg(zeile));
+    if (knopf->isVisible())
+        QTest::mouseClick(knopf, Qt::LeftButton);
+    dialog->setAnswer(nullptr);
+    const auto *feld = control<QWidget>(m_form.get(), QStringLiteral("Menue%1").arg(zeile));
+    m_dialogfarben[std::size_t(zeile)].insert(
+        ausQColor(feld->palette().color(QPalette::Text)).wert());
+    m_verlaufFehler = schemaPruefen();
+}
+
+// Window shortcuts act only in the active window, which "Farbsehen" may be.
+bool TestZufallsbenutzung::fensterAktivieren()
+{
+    m_form->activateWindow();
+    return QTest::qWaitFor([this] { return QApplication::activeWindow() == m_form.get(); });
+}
+
+// "Lesbar machen" for a random row and level through the rows' context menu,
+// or for the selected row through Ctrl+Shift+L: afterwards the row (for the
+// background every text row) reaches the level, or the page is as it was.
+void TestZufallsbenutzung::lesbarMachen()
+{
+    if (QWidget *offen = QApplication::activePopupWidget())
+        offen->close();
+    const TForm1::Seitenzustand vorher = m_form->seitenzustand();
+    int zeile = vorher.auswahl;
+    bool aaa = false;
+    if (zahl(3) == 0) {
+        m_letzteAktion = QStringLiteral("Ctrl+Shift+L");
+        if (!fensterAktivieren())
+            return;
+        QTest::keyClick(m_form.get(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    } else {
+        zeile = zahl(7);
+        aaa = zahl(2) == 0;
+        const QString text =
+            aaa ? QStringLiteral("Lesbar machen (AAA)") : QStringLiteral("Lesbar machen (AA)");
+        m_letzteAktion = QStringLiteral("\"%1\" in the menu of row %2").arg(text).arg(zeile);
+        auto *panel = control<QWidget>(m_form.get(), QStringLiteral("Einstellungen") +
+                                                         (zeile == 0 ? QStringLiteral("Hintergrund")
+                                                                     : QString::number(zeile)));
+        QMenu *menue =
+            panel->isVisible() ? kontextmenueOeffnen(panel, freieStelle(panel)) : nullptr;
+        if (menue == nullptr)
+            return;
+        const QList<QAction *> eintraege = menue->actions();
+        const auto eintrag = std::find_if(eintraege.begin(), eintraege.end(),
+                                          [&](const QAction *a) { return a->text() == text; });
+        if (eintrag == eintraege.end()) {
+            m_verlaufFehler = QStringLiteral("the rows' menu has no \"%1\"").arg(text);
+            return;
+        }
+        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(*eintrag).center());
+        if (QWidget *offen = QApplication::activePopupWidget())
+            offen->close();
+    }
+    if (zeile < 0 || m_form->seitenzustand() == vorher)
+        return;
+    for (int i = zeile == 0 ? 1 : zeile; i <= (zeile == 0 ? 6 : zeile); ++i) {
+        const QString gezeigt =
+            control<QLabel>(m_form.get(), QStringLiteral("Kontrast%1").arg(i))->text();
+        if (!gezeigt.endsWith(QLatin1String(" AAA")) &&
+            (aaa || !gezeigt.endsWith(QLatin1String(" AA"))))
+            m_verlaufFehler =
+                QStringLiteral("the page changed, but Kontrast%1 shows %2").arg(i).arg(gezeigt);
+    }
+}
+
+// Ctrl+Shift+C, and the scheme it copies names the colours the page shows.
+QString TestZufallsbenutzung::schemaPruefen()
+{
+    if (QWidget *offen = QApplication::activePopupWidget())
+        offen->close();
+    if (!fensterAktivieren())
+        return QStringLiteral("the window did not become active for Ctrl+Shift+C");
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(m_form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString css = QGuiApplication::clipboard()->text();
+    // The custom properties in the order of the rows: background first.
+    static const QRegularExpression eigenschaft(QStringLiteral("^  --[a-z0-9-]+: #([0-9a-f]{6});"),
+                                                QRegularExpression::MultilineOption);
+    QStringList genannt;
+    for (auto treffer = eigenschaft.globalMatch(css); treffer.hasNext();)
+        genannt << treffer.next().captured(1).toUpper();
+    QStringList gezeigt{
+        farbText(control<Shape>(m_form.get(), QStringLiteral("Hintergrundflaeche"))->fillColour())};
+    for (int i = 1; i <= 6; ++i)
+        gezeigt << farbText(
+            ausQColor(control<QWidget>(m_form.get(), QStringLiteral("Menue%1").arg(i))
+                          ->palette()
+                          .color(QPalette::Text)));
+    if (genannt != gezeigt)
+        return QStringLiteral("the CSS scheme names %1, the page shows %2")
+            .arg(genannt.join(u' '), gezeigt.join(u' '));
+    return {};
 }
 
 QString TestZufallsbenutzung::pruefeZusagen() const
@@ -350,8 +480,8 @@ QString TestZufallsbenutzung::pruefeZusagen() const
     if (gewaehlt.isEmpty())
         return {};
 
-    // The selected element shows the mixing colour, and what it stores makes
-    // that colour again.
+    // The selected element shows the mixing colour, or a colour the font
+    // dialog gave it, and what it stores makes the mixing colour again.
     Farbwert gezeigt;
     QObject *basisTraeger = nullptr;
     QObject *anpassungsTraeger = nullptr;
@@ -366,17 +496,21 @@ QString TestZufallsbenutzung::pruefeZusagen() const
         basisTraeger = feld;
         anpassungsTraeger = control<QObject>(m_form.get(), QStringLiteral("RGBA") + zeile);
     }
-    if (gezeigt != m_form->Mischfarbe())
+    const bool ausDemDialog =
+        gewaehlt.first() != QLatin1String("Hintergrund") &&
+        m_dialogfarben[std::size_t(gewaehlt.first().back().digitValue())].count(gezeigt.wert()) > 0;
+    if (gezeigt != m_form->Mischfarbe() && !ausDemDialog)
         return QStringLiteral("%1 shows %2, the mixing colour is %3")
             .arg(gewaehlt.first(), farbText(gezeigt), farbText(m_form->Mischfarbe()));
     const Farbwert gespeichert(static_cast<std::uint32_t>(Tag(basisTraeger)));
     const Farbwert nachgemacht = FarbeAnpassen(Tag(anpassungsTraeger), gespeichert.rot(),
                                                gespeichert.gruen(), gespeichert.blau());
-    if (nachgemacht != gezeigt)
-        return QStringLiteral("%1 stores %2 adjusted by %3, which is %4, but shows %5")
+    if (nachgemacht != m_form->Mischfarbe())
+        return QStringLiteral(
+                   "%1 stores %2 adjusted by %3, which is %4, but the mixing colour is %5")
             .arg(gewaehlt.first(), farbText(gespeichert))
             .arg(Tag(anpassungsTraeger))
-            .arg(farbText(nachgemacht), farbText(gezeigt));
+            .arg(farbText(nachgemacht), farbText(m_form->Mischfarbe()));
     return {};
 }
 
@@ -399,6 +533,8 @@ void TestZufallsbenutzung::zufaelligeBenutzungHaeltAlleZusagen()
         return std::count_if(alle.begin(), alle.end(),
                              [](const QWidget *w) { return w->windowType() != Qt::ToolTip; });
     };
+    // The font dialog builds its font lists on first use, once.
+    control<FontColourDialog>(m_form.get(), QStringLiteral("FontDialog1"))->currentFont();
     const auto widgetsAmAnfang = widgetAnzahl();
     // Every step is kept, so that undoing them all must give back this page.
     m_form->verlaufNeuBeginnen(0);
@@ -424,6 +560,8 @@ void TestZufallsbenutzung::zufaelligeBenutzungHaeltAlleZusagen()
         [this] { waehleElement(); },
         [this] { rechtsklickHelligkeit(); },
         [this] { rueckgaengigOderWiederholen(); },
+        [this] { schriftfarbeWaehlen(); },
+        [this] { lesbarMachen(); },
     };
     for (int i = 0; i < aktionen; ++i) {
         handlungen[zahl(int(std::size(handlungen)))]();

@@ -45,6 +45,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     verlaufEinrichten();
     zwischenablageEinrichten();
     tastaturEinrichten();
+    lesbarEinrichten();
     ersteGroesseSetzen();
 }
 

@@ -2,6 +2,7 @@
 
 #include "componentregistry.h"
 #include "farbwert.h"
+#include "kontrast.h"
 #include "seitenverlauf.h"
 #include "shape.h"
 
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 
 class AnchorLayout;
@@ -49,6 +51,7 @@ class Tastenkuerzelfenster;
 //   tform1_verlauf.cpp         the page as undo reads and restores it
 //   tform1_zwischenablage.cpp  the scheme as CSS, a pasted colour, notes, the rows' menu
 //   tform1_tastatur.cpp        keys, visible focus and the window "Tastenkürzel"
+//   tform1_lesbar.cpp          "Lesbar machen": a row readable at the nearest brightness
 // Undo itself is Seitenverlauf, a readout Kontrastanzeige.
 class TForm1 : public QWidget
 {
@@ -296,7 +299,7 @@ public:
 private:
     void zwischenablageEinrichten();
     void elementmenueZeigen(QWidget *panel, const QPoint &stelle);
-    void elementmenueOeffnen(const QPoint &ort);
+    void elementmenueOeffnen(QWidget *panel, const QPoint &ort);
     // Where a note of this part shows: at the focused control, as a key may have acted.
     QWidget *meldeort();
     QString farbschemaAlsCss() const;
@@ -311,4 +314,26 @@ private:
     void tastenkuerzelZeigen();
 
     Tastenkuerzelfenster *m_tastenkuerzel = nullptr;
+    // ---- Making a row readable (tform1_lesbar.cpp)
+public:
+    // "Lesbar machen": row `zeile` (0 the background, against which all six
+    // text rows count) reaches the level at the brightness nearest to the one
+    // it stores, as by hand: the row selected as its toggle does it, then the
+    // brightness slider moved; the base colour stays. One undo step. Where no
+    // brightness reaches the level, nothing changes and a note says so.
+    void lesbarMachen(std::size_t zeile, Stufe stufe);
+
+private:
+    void lesbarEinrichten();
+    // The menu entries act on this row, and are offered where it falls short.
+    void lesbarAnbieten(std::size_t zeile);
+    // Whether the row as it shows (the background: every text row) reaches the level.
+    bool lesbarBei(std::size_t zeile, Stufe stufe) const;
+    // The brightness lesbarMachen would set, or nothing where none reaches the level.
+    std::optional<int> lesbarePosition(std::size_t zeile, Stufe stufe) const;
+
+    QAction *m_lesbarAA = nullptr;
+    QAction *m_lesbarAAA = nullptr;
+    QAction *m_lesbarMachen = nullptr; // Ctrl+Shift+L, AA for the selected element
+    std::size_t m_menuezeile = 0;
 };

@@ -97,12 +97,16 @@ void TForm1::elementmenueZeigen(QWidget *panel, const QPoint &stelle)
     QWidget *darunter = panel->childAt(stelle);
     if (darunter != nullptr && qobject_cast<QLabel *>(darunter) == nullptr)
         return;
-    elementmenueOeffnen(panel->mapToGlobal(stelle));
+    elementmenueOeffnen(panel, panel->mapToGlobal(stelle));
 }
 
-void TForm1::elementmenueOeffnen(const QPoint &ort)
+void TForm1::elementmenueOeffnen(QWidget *panel, const QPoint &ort)
 {
     m_verlauf->aufzeichnen();
+    for (std::size_t zeile = 0; zeile < m_elemente.size(); ++zeile) {
+        if (m_elemente[zeile].panel == panel)
+            lesbarAnbieten(zeile);
+    }
     m_elementmenue->popup(ort);
 }
 
