@@ -4,10 +4,12 @@
 // main window of a test function, typing into a spin box, counting paints, and
 // dialogs that close on every path instead of hanging the test.
 
+#include "qtfarbe.h"
 #include "testhilfen.h"
 #include "tform1.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -154,3 +156,17 @@ public:
 private:
     QTimer m_wecker;
 };
+
+// Answers a colour button's dialog instead of a person: sets the colour and
+// confirms or cancels (ColorButton::setDialogRunner).
+inline auto farbdialogAntwort(Farbwert farbe, bool bestaetigt)
+{
+    return [farbe, bestaetigt](QColorDialog &dialog) {
+        dialog.setCurrentColor(alsQColor(farbe));
+        if (bestaetigt)
+            dialog.accept();
+        else
+            dialog.reject();
+        return dialog.result();
+    };
+}

@@ -540,6 +540,9 @@ int main(int argc, char *argv[])
                  : adresse)
                 .toLocal8Bit());
 
+    // No compositor either: on Wayland the portal is what these tests pick with.
+    qputenv("WAYLAND_DISPLAY", (ordner.path() + QStringLiteral("/kein-wayland")).toLocal8Bit());
+
     QApplication app(argc, argv);
     TestBildschirmfarbe test(adresse, daemon.fehler());
     QTEST_SET_MAIN_SOURCE_PATH

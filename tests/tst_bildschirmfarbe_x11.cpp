@@ -1,5 +1,6 @@
 #include "bildschirmfarbe_hilfen.h"
 #include "bildschirmfarbwahl.h"
+#include "bildschirmmuster.h"
 #include "qtfarbe.h"
 #include "testhilfen.h"
 
@@ -15,12 +16,6 @@
 #include <memory>
 
 namespace {
-// Each device pixel its own colour, so a pick one pixel off shows.
-QRgb musterFarbe(int x, int y)
-{
-    return qRgb(x & 0xFF, y & 0xFF, 0x80 | (x >> 8) << 4 | (y >> 8));
-}
-
 // A window of known content at a known place, drawn pixel for pixel in
 // device pixels whatever the scale.
 class Muster : public QWidget
@@ -46,16 +41,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const qreal faktor = devicePixelRatioF();
-        QImage bild(int(std::ceil(width() * faktor)), int(std::ceil(height() * faktor)),
-                    QImage::Format_RGB32);
-        for (int y = 0; y < bild.height(); ++y) {
-            auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));
-            for (int x = 0; x < bild.width(); ++x)
-                zeile[x] = musterFarbe(x, y);
-        }
-        bild.setDevicePixelRatio(faktor);
-        QPainter(this).drawImage(0, 0, bild);
+        QPainter(this).drawImage(0, 0, musterBild(size(), devicePixelRatioF()));
     }
 };
 

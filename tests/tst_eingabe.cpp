@@ -505,14 +505,7 @@ void TestEingabe::farbdialog()
     QCOMPARE(knopf->colour(), Farben::Schwarz);
     QSignalSpy geaendert(knopf, &ColorButton::colourChanged);
     QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
-    knopf->setDialogRunner([&](QColorDialog &dialog) {
-        dialog.setCurrentColor(alsQColor(gewaehlt));
-        if (bestaetigt)
-            dialog.accept();
-        else
-            dialog.reject();
-        return dialog.result();
-    });
+    knopf->setDialogRunner(farbdialogAntwort(gewaehlt, bestaetigt));
 
     QTest::mouseClick(knopf, Qt::LeftButton);
 

@@ -1,3 +1,4 @@
+#include "colorbutton.h"
 #include "columnsplitter.h"
 #include "componentregistry.h"
 #include "containedpage.h"
@@ -37,6 +38,10 @@ private slots:
     void shapeShowsFocusOnAnyFill_data();
     void shapeShowsFocusOnAnyFill();
     void shapeNameFollowsItsFill();
+    void shapeStateIsReadAsProperties();
+
+    void colourButtonSignalCarriesTheConfirmedColour_data();
+    void colourButtonSignalCarriesTheConfirmedColour();
 
     void sliderRangeChangeClampsSilently();
     void sliderRightClickRequestsContextMenuOnly();
@@ -227,6 +232,53 @@ void TestWrappers::shapeNameFollowsItsFill()
     QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("7FA3C4"));
     shape.setAccessibleNamePattern(QString());
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("fixed"));
+}
+
+void TestWrappers::shapeStateIsReadAsProperties()
+{
+    Shape shape;
+    QList<QObject *> senders;
+    shape.setFillChangeHandler([&](QObject *sender) { senders << sender; });
+    QVERIFY(shape.setProperty("fillColour", QVariant::fromValue(Farben::Rot)));
+    QVERIFY(shape.setProperty("outlineVisible", false));
+    QCOMPARE(shape.property("fillColour").value<Farbwert>(), Farben::Rot);
+    QCOMPARE(shape.property("outlineVisible").toBool(), false);
+    // Through the property as through the setter: the handler runs once.
+    QCOMPARE(senders, QList<QObject *>{&shape});
+    shape.setColour(Farben::Blau);
+    QCOMPARE(shape.property("colour").value<Farbwert>(), Farben::Blau);
+}
+
+void TestWrappers::colourButtonSignalCarriesTheConfirmedColour_data()
+{
+    QTest::addColumn<Farbwert>("chosen");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<bool>("changed");
+
+    QTest::newRow("another colour confirmed") << Farben::Rot << true << true;
+    QTest::newRow("another colour cancelled") << Farben::Rot << false << false;
+    QTest::newRow("its own colour confirmed") << Farben::Blau << true << false;
+}
+
+void TestWrappers::colourButtonSignalCarriesTheConfirmedColour()
+{
+    QFETCH(Farbwert, chosen);
+    QFETCH(bool, confirmed);
+    QFETCH(bool, changed);
+    ColorButton button;
+    QSignalSpy colourChanged(&button, &ColorButton::colourChanged);
+    // The program's colour, through the property too, is silent.
+    QVERIFY(button.setProperty("colour", QVariant::fromValue(Farben::Blau)));
+    QCOMPARE(button.colour(), Farben::Blau);
+    QCOMPARE(colourChanged.count(), 0);
+    button.setDialogRunner(farbdialogAntwort(chosen, confirmed));
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+
+    QCOMPARE(colourChanged.count(), changed ? 1 : 0);
+    if (changed)
+        QCOMPARE(colourChanged.at(0).at(0).value<Farbwert>(), chosen);
+    QCOMPARE(button.property("colour").value<Farbwert>(), changed ? chosen : Farben::Blau);
 }
 
 void TestWrappers::sliderRangeChangeClampsSilently()

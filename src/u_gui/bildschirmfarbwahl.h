@@ -3,24 +3,28 @@
 #include "farbwert.h"
 
 #include <QGuiApplication>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantMap>
 
+#include <optional>
 #include <vector>
 
-class BildschirmfarbeFlaeche;
-class QDBusMessage;
-class QDBusPendingCallWatcher;
-class QDBusServiceWatcher;
+class BildschirmAbdeckung;
+class PortalFarbwahl;
+class QImage;
+class QScreen;
+class QThread;
 class QWidget;
 
-// Takes a colour from anywhere on the screen. The desktop portal's colour
-// picker comes first, on Wayland and X11 alike; where no portal answers on X11
-// a picker of our own covers every screen with a still image of it, a
-// magnifier and the value under the pointer. On Wayland without a portal, and
-// on every other platform, there is nothing to pick with.
+// Takes a colour from anywhere on the screen: the one the window asks. Our own
+// picker covers every screen with a still picture of it (BildschirmAbdeckung)
+// where we can take one exactly: on wlroots desktops through their screencopy
+// (WlrBildschirmkopie), and on X11 where no portal answers. Elsewhere the
+// desktop portal's colour picker (PortalFarbwahl) picks, on X11 first of all;
+// on other platforms there is nothing to pick with. On wlroots desktops the
+// portal answers with the colour of its own overlay, hence screencopy first.
 //
 // Nothing blocks the window: every outcome arrives after waehlen() has
 // returned, as exactly one of gewaehlt(), abgebrochen() or fehlgeschlagen().
@@ -32,12 +36,15 @@ class BildschirmfarbWahl : public QObject
 public:
     enum class Verfuegbarkeit
     {
-        // On Wayland until the portal has answered whether it can pick.
+        // On Wayland until the compositor, and where it has no screencopy
+        // the portal, have answered whether they can pick.
         Unbekannt,
         // The portal if it answers, otherwise our own picker.
         X11,
         // Only the portal, and it has answered.
         Portal,
+        // Our own picker over the pictures the compositor gives.
+        Bildschirmkopie,
         Keine,
     };
     Q_ENUM(Verfuegbarkeit)
@@ -46,18 +53,22 @@ public:
     ~BildschirmfarbWahl() override;
 
     // Once at start-up. The platform's answer is immediate; on Wayland the
-    // portal is asked in the background and verfuegbarkeitGeaendert() follows.
-    void erkennen(const QString &plattform = QGuiApplication::platformName());
+    // compositor and the portal are asked in the background, so the window
+    // shows first, and verfuegbarkeitGeaendert() follows. Without
+    // mitBildschirmkopie the compositor is not asked, as a test of the
+    // portal's path on a wlroots desktop needs.
+    void erkennen(const QString &plattform = QGuiApplication::platformName(),
+                  bool mitBildschirmkopie = true);
     Verfuegbarkeit verfuegbarkeit() const { return m_verfuegbarkeit; }
     bool verfuegbar() const
     {
-        return m_verfuegbarkeit == Verfuegbarkeit::X11 ||
-               m_verfuegbarkeit == Verfuegbarkeit::Portal;
+        return m_verfuegbarkeit != Verfuegbarkeit::Unbekannt &&
+               m_verfuegbarkeit != Verfuegbarkeit::Keine;
     }
 
     // Starts a pick for the window the click came from, or does nothing while
-    // one runs. Works on any platform the portal answers on, whatever
-    // erkennen() said.
+    // one runs. Where erkennen() found no screencopy, works on any platform
+    // the portal answers on, whatever erkennen() said.
     void waehlen(QWidget *fenster);
     // Ends a running pick as abgebrochen().
     void abbrechen();
@@ -74,18 +85,16 @@ signals:
     void abgebrochen();
     void fehlgeschlagen(const QString &meldung);
 
-private slots:
-    // Slots by name: QDBusConnection::connect takes no function pointers.
-    void portalAntwort(uint antwort, const QVariantMap &ergebnis, const QDBusMessage &nachricht);
-
 private:
     void setzeVerfuegbarkeit(Verfuegbarkeit verfuegbarkeit);
-    void portalFragen(QWidget *fenster);
-    void portalGerufen(QDBusPendingCallWatcher *aufruf);
-    void aufAntwortHoeren(const QString &pfad);
-    void anfrageSchliessen();
-    void portalLoslassen();
+    // On Wayland, once the compositor and, where needed, the portal answered.
+    void waylandEntscheiden();
     void ohnePortal();
+    void kopieren();
+    // Covers each screen with its picture, given in the screens' order.
+    void abdecken(const QList<QScreen *> &bildschirme, const std::vector<QImage> &bilder);
+    // Runs arbeit on a thread of its own and hands its result to fertig here.
+    template <typename Arbeit, typename Fertig> void nebenher(Arbeit arbeit, Fertig fertig);
     void spaeterFehlschlagen(const QString &meldung);
     // Leaves the pick; the caller then emits its outcome.
     void beenden();
@@ -97,9 +106,12 @@ private:
     // Set once the portal turned out missing, so later picks on X11 go
     // straight to our own picker.
     bool m_portalFehlt = false;
-    QPointer<QDBusPendingCallWatcher> m_probe;
-    QPointer<QDBusPendingCallWatcher> m_aufruf;
-    QPointer<QDBusServiceWatcher> m_portalWache;
-    std::vector<QString> m_antwortPfade;
-    std::vector<QPointer<BildschirmfarbeFlaeche>> m_flaechen;
+    // What the compositor and the portal said on Wayland; unset until then.
+    std::optional<bool> m_kopieDa;
+    std::optional<bool> m_portalDa;
+    // Counts the detections, so a late answer to an earlier one is recognised.
+    int m_erkennung = 0;
+    PortalFarbwahl *m_portal = nullptr;
+    std::vector<QThread *> m_faeden;
+    std::vector<QPointer<BildschirmAbdeckung>> m_abdeckungen;
 };

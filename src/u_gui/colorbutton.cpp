@@ -53,7 +53,7 @@ void ColorButton::chooseColour()
     if (result != QDialog::Accepted || chosen == m_colour)
         return;
     setColour(chosen);
-    emit colourChanged();
+    emit colourChanged(chosen);
 }
 
 void ColorButton::paintEvent(QPaintEvent *)

@@ -12,12 +12,14 @@ class QColorDialog;
 // pixels inside its face and, when clicked, lets the user pick another one in
 // Qt's colour dialog. The dialog is Qt's own on every desktop, created for the
 // click, preset to the button's colour and opened with its 16 custom colours
-// reset, so nothing defined in one opening reaches the next. colourChanged() is
-// emitted only when the user confirms a colour different from the button's;
-// setColour() from the program stays silent. Takes no keyboard focus.
+// reset, so nothing defined in one opening reaches the next. colourChanged()
+// carries the colour the user confirmed and comes only when it differs from
+// the button's; setColour() from the program stays silent, so the property has
+// no change signal. Takes no keyboard focus.
 class ColorButton : public QPushButton
 {
     Q_OBJECT
+    Q_PROPERTY(Farbwert colour READ colour WRITE setColour)
 
 public:
     // Runs the prepared dialog modally and returns its QDialog::DialogCode.
@@ -35,7 +37,7 @@ public:
     static QColor neutralCustomColour();
 
 signals:
-    void colourChanged();
+    void colourChanged(Farbwert colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

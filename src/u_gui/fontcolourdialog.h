@@ -17,6 +17,8 @@ class QHBoxLayout;
 class FontColourDialog : public QDialog
 {
     Q_OBJECT
+    Q_PROPERTY(QFont currentFont READ currentFont WRITE setCurrentFont)
+    Q_PROPERTY(QColor currentColour READ currentColour WRITE setCurrentColour)
 
 public:
     // Answers the dialog instead of a person: adjusts it and returns whether

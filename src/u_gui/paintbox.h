@@ -15,6 +15,7 @@ class QPainter;
 class PaintBox : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(Farbwert colour READ colour WRITE setColour)
 
 public:
     using PaintHandler = std::function<void(QObject *sender)>;

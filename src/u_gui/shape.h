@@ -17,6 +17,13 @@
 class Shape : public QWidget
 {
     Q_OBJECT
+    // The fill reports its changes through the change handler, not a signal:
+    // the handler names the shape as the sender, as the window's handlers do.
+    Q_PROPERTY(Farbwert fillColour READ fillColour WRITE setFillColour)
+    Q_PROPERTY(Farbwert colour READ colour WRITE setColour)
+    Q_PROPERTY(bool outlineVisible READ outlineVisible WRITE setOutlineVisible)
+    Q_PROPERTY(
+        QString accessibleNamePattern READ accessibleNamePattern WRITE setAccessibleNamePattern)
 
 public:
     using ChangeHandler = std::function<void(QObject *sender)>;

@@ -100,7 +100,7 @@ public:
     void GrundfarbeSetzen(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
                           int x, int y);
     void RGB_EingabeChange(QObject *sender);
-    void ColorButton1ColorChanged(QObject *sender);
+    void ColorButton1ColorChanged(QObject *sender, Farbwert farbe);
     void RGBA_to_RGBClick(QObject *sender);
     // Starts a pick from the screen; the colour arrives later through ReglerSetzen.
     void BildschirmfarbeClick();

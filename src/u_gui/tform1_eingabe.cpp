@@ -119,7 +119,7 @@ void TForm1::baueEingabeSeite()
     // text, and the validator has upper-cased it by then.
     connect(RGB_Eingabe, &QLineEdit::textChanged, this, [this] { RGB_EingabeChange(RGB_Eingabe); });
     connect(ColorButton1, &ColorButton::colourChanged, this,
-            [this] { ColorButton1ColorChanged(ColorButton1); });
+            [this](Farbwert farbe) { ColorButton1ColorChanged(ColorButton1, farbe); });
     connect(Zufallsfarbe, &QPushButton::clicked, this, [this] { ZufallsfarbeClick(); });
     connect(RGBA_to_RGB, &QPushButton::clicked, this, [this] { RGBA_to_RGBClick(RGBA_to_RGB); });
     bildschirmfarbeEinrichten();
@@ -173,9 +173,10 @@ void TForm1::RGB_EingabeChange(QObject *sender)
         ReglerSetzen(*farbe);
 }
 
-void TForm1::ColorButton1ColorChanged(QObject *)
+// The button's signal carries its new colour.
+void TForm1::ColorButton1ColorChanged(QObject *, Farbwert farbe)
 {
-    ReglerSetzen(ColorButton1->colour());
+    ReglerSetzen(farbe);
 }
 
 void TForm1::RGBA_to_RGBClick(QObject *)
