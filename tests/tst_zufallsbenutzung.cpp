@@ -396,8 +396,10 @@ void TestZufallsbenutzung::zufaelligeBenutzungHaeltAlleZusagen()
     // Tool tips, such as the note after a copy, come and go by themselves.
     const auto widgetAnzahl = [this] {
         const QList<QWidget *> alle = m_form->findChildren<QWidget *>();
+        // The window's own: notes, menus and windows of their own such as
+        // "Farbsehen" are made as they are first needed.
         return std::count_if(alle.begin(), alle.end(),
-                             [](const QWidget *w) { return w->windowType() != Qt::ToolTip; });
+                             [this](const QWidget *w) { return w->window() == m_form.get(); });
     };
     const auto widgetsAmAnfang = widgetAnzahl();
     // Every step is kept, so that undoing them all must give back this page.

@@ -29,16 +29,12 @@ void TForm1::zwischenablageEinrichten()
     m_farbeEinfuegen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     connect(m_farbeEinfuegen, &QAction::triggered, this, &TForm1::farbeEinfuegen);
 
-    m_elementmenue = new QMenu(this);
     for (QAction *aktion : {m_verlauf->rueckgaengigAktion(), m_verlauf->wiederholenAktion(),
                             m_schemaKopieren, m_farbeEinfuegen}) {
         // A window shortcut: a focused text field keeps its own Ctrl+Z and Ctrl+V.
         aktion->setShortcutVisibleInContextMenu(true);
         addAction(aktion);
-        m_elementmenue->addAction(aktion);
     }
-    m_elementmenue->addSeparator();
-    m_elementmenue->addAction(m_farbsehenOeffnen);
     for (const Element &e : m_elemente) {
         QFrame *panel = e.panel;
         panel->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -98,6 +94,14 @@ void TForm1::elementmenueZeigen(QWidget *panel, const QPoint &stelle)
     if (darunter != nullptr && qobject_cast<QLabel *>(darunter) == nullptr)
         return;
     m_verlauf->aufzeichnen();
+    if (m_elementmenue == nullptr) {
+        // Made as it first opens: the window's start does not need it.
+        m_elementmenue = new QMenu(this);
+        m_elementmenue->addActions({m_verlauf->rueckgaengigAktion(), m_verlauf->wiederholenAktion(),
+                                    m_schemaKopieren, m_farbeEinfuegen});
+        m_elementmenue->addSeparator();
+        m_elementmenue->addAction(m_farbsehenOeffnen);
+    }
     m_elementmenue->popup(panel->mapToGlobal(stelle));
 }
 
