@@ -3,11 +3,13 @@
 Run by barrierefreiheit_atspi.sh, which has started Chromela with a display,
 a session bus and an accessibility bus of its own. Reads the accessible tree
 once and checks names, descriptions and focusability, then presses "Kopieren"
-through the bus and listens for the note a screen reader would speak; exits 1
+through the bus and listens for the note a screen reader would speak, and
+presses F1 and reads the window "Tastenkürzel"; exits 1
 listing every finding, 0 when there is none.
 """
 
 import re
+import subprocess
 import sys
 import time
 
@@ -94,6 +96,21 @@ def copy_announcement(app):
     return heard[0] if heard else None
 
 
+def keys_window(app):
+    """Presses F1 as the user does and returns the texts of the window
+    "Tastenkürzel" that opens, or an error text."""
+    # Keys go to the window with the X focus, which the bus cannot give.
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Chromela$",
+                    "windowfocus", "--sync", "key", "F1"], check=False, timeout=PATIENCE)
+    deadline = time.monotonic() + PATIENCE
+    while time.monotonic() < deadline:
+        for window in app:
+            if window is not None and window.name == "Tastenkürzel":
+                return [n.name for n in read_tree(window)]
+        time.sleep(0.2)
+    return "no window 'Tastenkürzel' after F1"
+
+
 def main():
     app = find_application()
     if app is None:
@@ -125,6 +142,14 @@ def main():
         for n in found:
             check(n.description == description, "text field %r: description %r" % (name, n.description))
             check(n.focusable, "text field %r: not focusable" % name)
+
+    # The selection toggles say which element they select.
+    elements = ["Hintergrund", "Überschrift"] + ["Menüpunkt %d" % i for i in range(1, 5)] + ["Freitext"]
+    for element in elements:
+        found = named(element + " auswählen")
+        check(len(found) == 1, "toggle %r: found %d times" % (element + " auswählen", len(found)))
+        for n in found:
+            check(n.focusable, "toggle %r: not focusable" % n.name)
 
     # The page tabs, in order.
     tabs = [n.name for n in nodes if n.role == pyatspi.ROLE_PAGE_TAB]
@@ -178,6 +203,15 @@ def main():
     heard = copy_announcement(app)
     check(heard is not None and re.fullmatch(r"Kopiert: [0-9A-F]{6}", heard),
           "copying the background: the screen reader heard %r" % heard)
+
+    # F1 lists the keys in a window of their own, in German.
+    texts = keys_window(app)
+    if isinstance(texts, str):
+        check(False, texts)
+    else:
+        for text in ["Strg+Z", "Rückgängig", "Strg+Umschalt+Z, Strg+Y", "Alt+0", "Alt+1 … Alt+6",
+                     "Menü, Umschalt+F10", "F1"]:
+            check(text in texts, "window 'Tastenkürzel': no %r" % text)
 
     for finding in findings:
         print("FAIL:", finding)

@@ -19,7 +19,7 @@ find_libexec() {
         [[ -x $name ]] && { echo "$name"; return; }
     done
 }
-for tool in Xvfb dbus-daemon dbus-send ps; do
+for tool in Xvfb dbus-daemon dbus-send ps xdotool; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 launcher=$(find_libexec at-spi-bus-launcher)

@@ -10,14 +10,18 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCursor>
 #include <QEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -108,6 +112,67 @@ protected:
 private:
     QEvent::Type m_typ;
 };
+
+// Gives `ziel` the focus by the Tab key from the control before it, so that
+// the style shows keyboard focus.
+inline bool mitTabulatorFokussieren(QWidget *ziel)
+{
+    QWidget *davor = ziel->previousInFocusChain();
+    while (davor != ziel && !(davor->isVisible() && davor->isEnabled() &&
+                              (davor->focusPolicy() & Qt::TabFocus) && !davor->focusProxy()))
+        davor = davor->previousInFocusChain();
+    davor->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(davor, Qt::Key_Tab);
+    QWidget *fokus = QApplication::focusWidget();
+    return fokus == ziel || ziel->isAncestorOf(fokus);
+}
+
+// Moves the pointer over `w` to `stelle` as the user does, so that widgets
+// get Enter and Leave; QTest's mouseMove sends a bare move instead while a
+// button of an earlier test is still taken as held.
+inline void zeigerBewegen(const QWidget *w, QPoint stelle)
+{
+    QCursor::setPos(w->mapToGlobal(stelle));
+    QCoreApplication::processEvents();
+}
+
+// The ring of pixels `breite` device pixels wide just inside the edge of `bild`.
+inline QList<QRgb> randpixel(const QImage &bild, int breite)
+{
+    const QRect innen = bild.rect().adjusted(breite, breite, -breite, -breite);
+    QList<QRgb> pixel;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if (!innen.contains(x, y))
+                pixel << bild.pixel(x, y);
+        }
+    }
+    return pixel;
+}
+
+// What `bild` shows inside that ring.
+inline QImage innenbild(const QImage &bild, int breite)
+{
+    return bild.copy(bild.rect().adjusted(breite, breite, -breite, -breite));
+}
+
+// The width in device pixels of the focus mark (drawFocusMark) on `w`.
+inline int markenbreite(const QWidget *w)
+{
+    return 2 * qRound(w->devicePixelRatioF());
+}
+
+// Whether `bild` of `w` shows the focus mark just inside its edge: black and
+// white only, and both.
+inline bool zeigtFokusmarke(const QWidget *w, const QImage &bild)
+{
+    const QList<QRgb> rand = randpixel(bild, markenbreite(w));
+    const QRgb schwarz = qRgb(0, 0, 0);
+    const QRgb weiss = qRgb(255, 255, 255);
+    return rand.contains(schwarz) && rand.contains(weiss) &&
+           std::all_of(rand.begin(), rand.end(),
+                       [&](QRgb p) { return p == schwarz || p == weiss; });
+}
 
 class PaintZaehler : public EreignisZaehler
 {

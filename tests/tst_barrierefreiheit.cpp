@@ -9,32 +9,23 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLayout>
+#include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 QString accText(QObject *object, QAccessible::Text text)
 {
     QAccessibleInterface *schnittstelle = QAccessible::queryAccessibleInterface(object);
     return schnittstelle ? schnittstelle->text(text) : QStringLiteral("<no interface>");
-}
-
-// Gives `ziel` the focus by the Tab key from the control before it, so that
-// the style shows keyboard focus.
-bool mitTabulatorFokussieren(QWidget *ziel)
-{
-    QWidget *davor = ziel->previousInFocusChain();
-    while (davor != ziel && !(davor->isVisible() && davor->isEnabled() &&
-                              (davor->focusPolicy() & Qt::TabFocus) && !davor->focusProxy()))
-        davor = davor->previousInFocusChain();
-    davor->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(davor, Qt::Key_Tab);
-    QWidget *fokus = QApplication::focusWidget();
-    return fokus == ziel || ziel->isAncestorOf(fokus);
 }
 
 // The names of a variation row's swatches, left to right.
@@ -61,6 +52,8 @@ private slots:
     void namenUndBeschreibungen();
     void jedesBedienelementIstBenannt();
     void namenFolgenDenBeschriftungen();
+    void auswahlNenntIhrElement_data();
+    void auswahlNenntIhrElement();
     void formenMeldenIhreFarbe();
     void formBeschreibtIhreFuellung();
     void tabulatorErreichtJedesBedienelement_data();
@@ -74,6 +67,12 @@ private slots:
     void modellBeschreibtDieLage();
     void fokusSichtbarAufJederZeile_data();
     void fokusSichtbarAufJederZeile();
+    void altZifferWaehltWieEinKlick_data();
+    void altZifferWaehltWieEinKlick();
+    void strgNullWieRechtsklick_data();
+    void strgNullWieRechtsklick();
+    void kontextmenueMitTaste_data();
+    void kontextmenueMitTaste();
 
 private:
     QList<QWidget *> registrierte() const;
@@ -193,14 +192,55 @@ void TestBarrierefreiheit::namenFolgenDenBeschriftungen()
     // element they select, and their state says whether it is selected.
     auto *hintergrund = control<QAbstractButton>(m_form.get(), QStringLiteral("Hintergrund"));
     auto *zeile2 = control<QAbstractButton>(m_form.get(), QStringLiteral("Zeile2"));
-    QCOMPARE(accText(hintergrund, QAccessible::Name), QStringLiteral("Hintergrund"));
-    QCOMPARE(accText(zeile2, QAccessible::Name), QStringLiteral("Zeile 2"));
+    QCOMPARE(accText(hintergrund, QAccessible::Name), QStringLiteral("Hintergrund auswählen"));
+    QCOMPARE(accText(zeile2, QAccessible::Name), QStringLiteral("Menüpunkt 1 auswählen"));
     QTest::mouseClick(zeile2, Qt::LeftButton);
     QVERIFY(zeile2->isChecked());
     QCOMPARE(zeile2->text(), QStringLiteral("X"));
-    QCOMPARE(accText(zeile2, QAccessible::Name), QStringLiteral("Zeile 2"));
+    QCOMPARE(accText(zeile2, QAccessible::Name), QStringLiteral("Menüpunkt 1 auswählen"));
     QVERIFY(QAccessible::queryAccessibleInterface(zeile2)->state().checked);
     QVERIFY(!QAccessible::queryAccessibleInterface(hintergrund)->state().checked);
+}
+
+void TestBarrierefreiheit::auswahlNenntIhrElement_data()
+{
+    QTest::addColumn<QString>("toggle");
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("background") << "Hintergrund"
+                                << "Hintergrundflaeche"
+                                << "Hintergrund auswählen";
+    QTest::newRow("heading") << "Zeile1"
+                             << "Menue1"
+                             << "Überschrift auswählen";
+    for (int i = 1; i <= 4; ++i)
+        QTest::addRow("menu item %d", i)
+            << QStringLiteral("Zeile%1").arg(i + 1) << QStringLiteral("Menue%1").arg(i + 1)
+            << QStringLiteral("Menüpunkt %1 auswählen").arg(i);
+    QTest::newRow("free text") << "Zeile6"
+                               << "Menue6"
+                               << "Freitext auswählen";
+}
+
+// Each toggle names the element it selects, as the preview names its field,
+// and keeps its name and its captions, blank or "X", whether selected or not.
+void TestBarrierefreiheit::auswahlNenntIhrElement()
+{
+    QFETCH(QString, toggle);
+    QFETCH(QString, feld);
+    QFETCH(QString, name);
+    auto *schalter = control<QAbstractButton>(m_form.get(), toggle);
+    for (const bool gewaehlt : {false, true, false}) {
+        if (schalter->isChecked() != gewaehlt)
+            QTest::mouseClick(schalter, Qt::LeftButton);
+        QCOMPARE(schalter->isChecked(), gewaehlt);
+        QCOMPARE(schalter->text(), gewaehlt ? QStringLiteral("X") : QStringLiteral(" "));
+        QCOMPARE(accText(schalter, QAccessible::Name), name);
+    }
+    if (feld != QLatin1String("Hintergrundflaeche"))
+        QCOMPARE(accText(control(m_form.get(), feld), QAccessible::Name) +
+                     QStringLiteral(" auswählen"),
+                 name);
 }
 
 void TestBarrierefreiheit::formenMeldenIhreFarbe()
@@ -521,6 +561,157 @@ void TestBarrierefreiheit::fokusSichtbarAufJederZeile()
                                                                 ausQColor(mit.pixelColor(x, y))));
     }
     QVERIFY2(staerkste >= 3, qPrintable(QString::number(staerkste)));
+}
+
+void TestBarrierefreiheit::altZifferWaehltWieEinKlick_data()
+{
+    QTest::addColumn<int>("ziffer");
+    QTest::addColumn<QString>("toggle");
+    QTest::addColumn<QString>("vorher");
+    QTest::newRow("Alt+0: the background") << 0 << "Hintergrund"
+                                           << "Zeile3";
+    for (int i = 1; i <= 6; ++i)
+        QTest::addRow("Alt+%d: text row %d", i, i)
+            << i << QStringLiteral("Zeile%1").arg(i)
+            << (i == 1 ? QStringLiteral("Hintergrund") : QStringLiteral("Zeile1"));
+    QTest::newRow("Alt+4 on the selected row keeps it") << 4 << "Zeile4"
+                                                        << "Zeile4";
+}
+
+// The key does what a click on an unselected toggle does, through the same
+// handler: the page afterwards is the same, and the toggle reports a click.
+void TestBarrierefreiheit::altZifferWaehltWieEinKlick()
+{
+    QFETCH(int, ziffer);
+    QFETCH(QString, toggle);
+    QFETCH(QString, vorher);
+    auto *schalter = control<QAbstractButton>(m_form.get(), toggle);
+    // Each row stores its own colour first, so that selecting shows it.
+    for (int zeile = 0; zeile <= 6; ++zeile) {
+        const QString name =
+            zeile == 0 ? QStringLiteral("Hintergrund") : QStringLiteral("Zeile%1").arg(zeile);
+        control<QAbstractButton>(m_form.get(), name)->setChecked(true);
+        m_form->ReglerSetzen(Farbwert::ausKanaelen(30 * zeile, 200 - 20 * zeile, 90));
+    }
+    control<QAbstractButton>(m_form.get(), vorher)->setChecked(true);
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(7, 8, 9));
+    m_form->verlaufNeuBeginnen();
+    const TForm1::Seitenzustand anfang = m_form->seitenzustand();
+
+    QSignalSpy klicks(schalter, &QAbstractButton::clicked);
+    control(m_form.get(), QStringLiteral("Regler_Rot"))->setFocus();
+    QTest::keyClick(m_form.get(), Qt::Key(Qt::Key_0 + ziffer), Qt::AltModifier);
+    QVERIFY(schalter->isChecked());
+    QCOMPARE(klicks.count(), toggle == vorher ? 0 : 1);
+    const TForm1::Seitenzustand mitTaste = m_form->seitenzustand();
+
+    m_form->rueckgaengig();
+    QVERIFY(m_form->seitenzustand() == anfang);
+    if (!schalter->isChecked())
+        QTest::mouseClick(schalter, Qt::LeftButton);
+    QVERIFY(m_form->seitenzustand() == mitTaste);
+}
+
+void TestBarrierefreiheit::strgNullWieRechtsklick_data()
+{
+    QTest::addColumn<int>("anpassung");
+    QTest::addColumn<QString>("fokus");
+    QTest::newRow("darkened, focus on a slider") << -7 << "Regler_Rot";
+    QTest::newRow("lightened, focus in a preview field") << 4 << "Menue2";
+    QTest::newRow("lightest, focus in a size box") << 10 << "Groesse3";
+}
+
+void TestBarrierefreiheit::strgNullWieRechtsklick()
+{
+    QFETCH(int, anpassung);
+    QFETCH(QString, fokus);
+    auto *regler = control<QSlider>(m_form.get(), QStringLiteral("Regler_Abdunkeln_Aufhellen"));
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(120, 100, 80));
+    const Farbwert grund = m_form->Grundfarbe();
+    // Moved as the user moves it, by keys.
+    const auto verschieben = [&] {
+        regler->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < std::abs(anpassung); ++i)
+            QTest::keyClick(regler, anpassung < 0 ? Qt::Key_Left : Qt::Key_Right);
+        QCOMPARE(regler->value(), anpassung);
+        QVERIFY(m_form->Mischfarbe() != grund);
+    };
+    verschieben();
+    control(m_form.get(), fokus)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(regler->value(), 0);
+    QCOMPARE(m_form->Mischfarbe(), grund);
+
+    // The right click ends the same way: the press, then the menu request
+    // that the platform sends with it.
+    verschieben();
+    const QPoint stelle = regler->rect().center();
+    QTest::mouseClick(regler, Qt::RightButton, {}, stelle);
+    QContextMenuEvent menue(QContextMenuEvent::Mouse, stelle, regler->mapToGlobal(stelle));
+    QApplication::sendEvent(regler, &menue);
+    QCOMPARE(regler->value(), 0);
+    QCOMPARE(m_form->Mischfarbe(), grund);
+}
+
+void TestBarrierefreiheit::kontextmenueMitTaste_data()
+{
+    QTest::addColumn<QString>("fokus");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<bool>("zeilenmenue");
+    const struct
+    {
+        const char *name;
+        int taste;
+    } tasten[] = {{"Menu", Qt::Key_Menu}, {"Shift+F10", (Qt::SHIFT | Qt::Key_F10).toCombined()}};
+    for (const auto &t : tasten) {
+        QTest::addRow("%s on Kopieren of the background", t.name)
+            << "KopierenHintergrund" << t.taste << true;
+        QTest::addRow("%s on a toggle", t.name) << "Zeile2" << t.taste << true;
+        QTest::addRow("%s on a bold box", t.name) << "Fett5" << t.taste << true;
+        QTest::addRow("%s on a size box: its own menu", t.name) << "Groesse4" << t.taste << false;
+        QTest::addRow("%s on a preview field: its own menu", t.name)
+            << "Menue1" << t.taste << false;
+    }
+}
+
+// What a right click beside a row's buttons opens, the keyboard opens from the
+// buttons of the row, at the focused one; a control with a menu of its own
+// shows that one.
+void TestBarrierefreiheit::kontextmenueMitTaste()
+{
+    QFETCH(QString, fokus);
+    QFETCH(int, taste);
+    QFETCH(bool, zeilenmenue);
+    QMenu *elementmenue = nullptr;
+    for (QMenu *menue : m_form->findChildren<QMenu *>()) {
+        if (menue->actions().contains(
+                control<QAction>(m_form.get(), QStringLiteral("Rueckgaengig"))))
+            elementmenue = menue;
+    }
+    QVERIFY(elementmenue);
+    QWidget *ziel = control(m_form.get(), fokus);
+    ziel->setFocus(Qt::TabFocusReason);
+    const QKeyCombination kombination = QKeyCombination::fromCombined(taste);
+    // A spin box runs its menu in a loop of its own: the menu is seen and
+    // closed from inside it, or once the key has been handled.
+    QPointer<QMenu> offen;
+    QRect ort;
+    QTimer::singleShot(0, this, [&] {
+        offen = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (offen) {
+            ort = offen->geometry();
+            offen->close();
+        }
+    });
+    QTest::keyClick(ziel, kombination.key(), kombination.keyboardModifiers());
+    QTRY_VERIFY(!ort.isNull());
+    QCOMPARE(offen == elementmenue, zeilenmenue);
+    if (!zeilenmenue)
+        return;
+    // At the control, not where the pointer happens to be.
+    const QRect control(ziel->mapToGlobal(QPoint(0, 0)), ziel->size());
+    QVERIFY2(control.contains(ort.topLeft()),
+             qPrintable(QStringLiteral("menu at %1,%2").arg(ort.x()).arg(ort.y())));
 }
 
 QTEST_MAIN(TestBarrierefreiheit)

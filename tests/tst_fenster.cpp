@@ -3,18 +3,25 @@
 #include "notice.h"
 #include "qtfarbe.h"
 #include "shape.h"
+#include "tastenkuerzelfenster.h"
 #include "tform1.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -41,6 +48,10 @@ private slots:
     void hinweisVergehtVonSelbst();
     void reiterpfeileHabenDeutscheNamen();
     void farbsehenZeichnetInGeraetepunkten();
+    void tastenkuerzelZeigtJedeTaste();
+    void tastenkuerzelListeStimmt();
+    void fokusSichtbarAufReglernUndReitern_data();
+    void fokusSichtbarAufReglernUndReitern();
 
 private:
     QWidget *widget(const QString &name) const { return control(m_form.get(), name); }
@@ -270,6 +281,127 @@ void TestFenster::farbsehenZeichnetInGeraetepunkten()
         }
     }
     QVERIFY2(feiner > 0, "the picture is made of blocks of one colour each");
+}
+
+// F1 opens the list of keys, made only then; each line shows whole; Escape
+// closes it, and F1 brings the same window back.
+void TestFenster::tastenkuerzelZeigtJedeTaste()
+{
+    QVERIFY(m_form->findChild<QWidget *>(QStringLiteral("Tastenkuerzel")) == nullptr);
+    QTest::keyClick(m_form.get(), Qt::Key_F1);
+    QWidget *fenster = widget(QStringLiteral("Tastenkuerzel"));
+    QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("Tastenkürzel"));
+    QVERIFY(fenster->isWindow());
+
+    auto *tabelle = control<QTableWidget>(fenster, QStringLiteral("Tastenkuerzelliste"));
+    const QList<Tastenkuerzel> &liste = tastenkuerzel();
+    QCOMPARE(tabelle->rowCount(), int(liste.size()));
+    for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
+        QCOMPARE(tabelle->item(zeile, 0)->text(), tastenText(liste[zeile].tasten, true));
+        QCOMPARE(tabelle->item(zeile, 1)->text(), liste[zeile].wirkung);
+        for (int spalte = 0; spalte < 2; ++spalte) {
+            const QRect zelle = tabelle->visualItemRect(tabelle->item(zeile, spalte));
+            const int breite =
+                tabelle->fontMetrics().horizontalAdvance(tabelle->item(zeile, spalte)->text());
+            QVERIFY2(zelle.width() >= breite && tabelle->viewport()->rect().contains(zelle),
+                     qPrintable(tabelle->item(zeile, spalte)->text()));
+        }
+    }
+    // German key names throughout.
+    QVERIFY(tabelle->item(1, 0)->text() == QStringLiteral("Strg+Umschalt+Z, Strg+Y"));
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : fenster,
+                    Qt::Key_Escape);
+    QTRY_VERIFY(!fenster->isVisible());
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTest::keyClick(m_form.get(), Qt::Key_F1);
+    QCOMPARE(widget(QStringLiteral("Tastenkuerzel")), fenster);
+    QTRY_VERIFY(fenster->isVisible());
+}
+
+namespace {
+// The keys a table row of the README's section "Tastenkürzel" names, as the
+// README writes them.
+QStringList readmeTasten()
+{
+    QFile readme(QStringLiteral(CHROMELA_QUELLEN "/README.md"));
+    if (!readme.open(QIODevice::ReadOnly))
+        return {QStringLiteral("README.md not readable")};
+    const QString text = QString::fromUtf8(readme.readAll());
+    const qsizetype anfang = text.indexOf(QStringLiteral("\n## Tastenkürzel\n"));
+    const QString abschnitt =
+        text.mid(anfang, text.indexOf(QStringLiteral("\n## "), anfang + 1) - anfang);
+    QStringList tasten;
+    const QRegularExpression zeile(QStringLiteral("^\\| ([^|]+) \\| [^|]+ \\|$"),
+                                   QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &m : zeile.globalMatch(abschnitt)) {
+        if (m.captured(1) != QLatin1String("Keys"))
+            tasten << m.captured(1);
+    }
+    return tasten;
+}
+} // namespace
+
+// One list of keys: what the window binds, what "Tastenkürzel" lists and what
+// the README's table names are the same.
+void TestFenster::tastenkuerzelListeStimmt()
+{
+    QStringList gebunden;
+    for (QAction *aktion : m_form->findChildren<QAction *>()) {
+        if (aktion->parent() == m_form.get() || m_form->actions().contains(aktion)) {
+            for (const QKeySequence &taste : aktion->shortcuts())
+                gebunden << taste.toString(QKeySequence::PortableText);
+        }
+    }
+    for (QShortcut *kuerzel : m_form->findChildren<QShortcut *>()) {
+        for (const QKeySequence &taste : kuerzel->keys())
+            gebunden << taste.toString(QKeySequence::PortableText);
+    }
+    QStringList gelistet;
+    QStringList zeilen;
+    for (const Tastenkuerzel &k : tastenkuerzel()) {
+        for (const QKeySequence &taste : k.tasten)
+            gelistet << taste.toString(QKeySequence::PortableText);
+        zeilen << tastenText(k.tasten, false);
+    }
+    gebunden.sort();
+    gelistet.sort();
+    QCOMPARE(gebunden, gelistet);
+    QCOMPARE(readmeTasten(), zeilen);
+}
+
+void TestFenster::fokusSichtbarAufReglernUndReitern_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("red slider") << "Regler_Rot";
+    QTest::newRow("blue slider") << "Regler_Blau";
+    QTest::newRow("brightness slider") << "Regler_Abdunkeln_Aufhellen";
+    QTest::newRow("page tabs") << "PageControl1";
+}
+
+// Fusion shows a focused slider or tab faintly; the focus mark shows, whole,
+// at any scale.
+void TestFenster::fokusSichtbarAufReglernUndReitern()
+{
+    QFETCH(QString, control);
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QWidget *ziel = widget(control);
+    QRect bereich = ziel->rect();
+    if (auto *reiter = qobject_cast<QTabWidget *>(ziel)) {
+        ziel = reiter->tabBar();
+        bereich = reiter->tabBar()->tabRect(reiter->currentIndex());
+    }
+    const qreal faktor = ziel->devicePixelRatioF();
+    const QRect geraet(bereich.topLeft() * faktor, bereich.size() * faktor);
+    widget(QStringLiteral("Kopieren1"))->setFocus(Qt::TabFocusReason);
+    const QImage ohne = ziel->grab().toImage().copy(geraet);
+    QVERIFY(!zeigtFokusmarke(ziel, ohne));
+    QVERIFY(mitTabulatorFokussieren(ziel));
+    const QImage mit = ziel->grab().toImage().copy(geraet);
+    QVERIFY2(zeigtFokusmarke(ziel, mit), qPrintable(control));
 }
 
 QTEST_MAIN(TestFenster)

@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -87,6 +88,8 @@ private slots:
     void destroyedCurrentSwatchHandsTheStopOn();
     void swatchesAddedLaterKeepTheOrder();
     void ofFindsTheGroup();
+    void pressElsewhereTakesTheFocusAway_data();
+    void pressElsewhereTakesTheFocusAway();
 };
 
 void TestSwatchKeyboard::tabReachesOnlyTheCurrentSwatch()
@@ -232,3 +235,58 @@ void TestSwatchKeyboard::ofFindsTheGroup()
 
 QTEST_MAIN(TestSwatchKeyboard)
 #include "tst_swatchkeyboard.moc"
+
+void TestSwatchKeyboard::pressElsewhereTakesTheFocusAway_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::newRow("a shape that takes no focus") << "background"
+                                                 << "nothing";
+    QTest::newRow("the group's container") << "container"
+                                           << "nothing";
+    QTest::newRow("the window") << "window"
+                                << "nothing";
+    QTest::newRow("a field: it takes the focus") << "after"
+                                                 << "after";
+    QTest::newRow("another swatch of the group") << "swatch 2" << swatchName(2);
+}
+
+// A press that leaves the focus where it was would leave it on a swatch the
+// user no longer looks at, and Space would still take that swatch.
+void TestSwatchKeyboard::pressElsewhereTakesTheFocusAway()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, focusAfter);
+    Group g(6, 3);
+    auto *background = new Shape(&g.window);
+    background->setObjectName(QStringLiteral("background"));
+    background->setMinimumSize(40, 20);
+    g.window.layout()->addWidget(background);
+    QVERIFY(QTest::qWaitForWindowActive(&g.window));
+    g.before->setFocus(Qt::TabFocusReason);
+    g.press(Qt::Key_Tab);
+    QCOMPARE(g.press(Qt::Key_Right), swatchName(1));
+
+    const QHash<QString, QWidget *> targets{{QStringLiteral("background"), background},
+                                            {QStringLiteral("container"), g.container},
+                                            {QStringLiteral("window"), &g.window},
+                                            {QStringLiteral("after"), g.after},
+                                            {swatchName(2), g.swatches[2]}};
+    QWidget *pressed = targets.value(target);
+    QVERIFY(pressed);
+    // The window and the container are pressed beside every child.
+    const QPoint where =
+        pressed == &g.window || pressed == g.container ? QPoint(1, 1) : pressed->rect().center();
+    QTest::mouseClick(pressed, Qt::LeftButton, {}, where);
+    QCOMPARE(g.focused(), focusAfter);
+
+    QSignalSpy picked(g.swatches[1], &Shape::activated);
+    if (QApplication::focusWidget())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    else
+        QTest::keyClick(&g.window, Qt::Key_Space);
+    QCOMPARE(picked.count(), 0);
+    // The group is still one stop of the Tab key, at the swatch last current.
+    g.before->setFocus(Qt::TabFocusReason);
+    QCOMPARE(g.press(Qt::Key_Tab), focusAfter == swatchName(2) ? swatchName(2) : swatchName(1));
+}

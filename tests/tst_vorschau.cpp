@@ -53,6 +53,10 @@ private slots:
     void dialogfarbeWirdGezeigtAberNichtGespeichert();
     void kopierenTexte();
     void freitextKommtZurRuhe();
+    void zeileMarkiertIhrFeld_data();
+    void zeileMarkiertIhrFeld();
+    void freitextZeigtPlatzhalterInSeinerFarbe_data();
+    void freitextZeigtPlatzhalterInSeinerFarbe();
 
 private:
     QWidget *widget(const QString &name) const { return control<QWidget>(m_form.get(), name); }
@@ -742,6 +746,120 @@ void TestVorschau::freitextKommtZurRuhe()
     QTest::mouseRelease(splitter, Qt::LeftButton, {},
                         splitter->mapFrom(m_form.get(), griff + QPoint(60, 0)));
     QCOMPARE(widget(QStringLiteral("Vorschau"))->width(), 278 + 60);
+}
+
+void TestVorschau::zeileMarkiertIhrFeld_data()
+{
+    QTest::addColumn<int>("zeile");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("zeiger");
+    const char *const felder[] = {"background",  "heading",     "menu item 1", "menu item 2",
+                                  "menu item 3", "menu item 4", "free text"};
+    for (int zeile = 0; zeile < 7; ++zeile) {
+        const QString n = zeile == 0 ? QStringLiteral("Hintergrund") : QString::number(zeile);
+        QTest::addRow("%s: pointer over its row", felder[zeile]) << zeile << QString() << true;
+        QTest::addRow("%s: focus on its Kopieren", felder[zeile])
+            << zeile << QStringLiteral("Kopieren") + n << false;
+    }
+    QTest::addRow("heading: focus on its size") << 1 << QStringLiteral("Groesse1") << false;
+    QTest::addRow("free text: focus on its toggle") << 6 << QStringLiteral("Zeile6") << false;
+}
+
+void TestVorschau::zeileMarkiertIhrFeld()
+{
+    QFETCH(int, zeile);
+    QFETCH(QString, control);
+    QFETCH(bool, zeiger);
+    const QStringList felder{QStringLiteral("Hintergrundflaeche"),
+                             QStringLiteral("Menue1"),
+                             QStringLiteral("Menue2"),
+                             QStringLiteral("Menue3"),
+                             QStringLiteral("Menue4"),
+                             QStringLiteral("Menue5"),
+                             QStringLiteral("Menue6")};
+    // What a field paints: a scroll area paints on its viewport.
+    const auto flaecheVon = [this](const QString &name) {
+        QWidget *feld = widget(name);
+        auto *bereich = qobject_cast<QPlainTextEdit *>(feld);
+        return bereich ? bereich->viewport() : feld;
+    };
+    const QString panel = QStringLiteral("Einstellungen") +
+                          (zeile == 0 ? QStringLiteral("Hintergrund") : QString::number(zeile));
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(120, 150, 90));
+    QWidget *ausserhalb = widget(QStringLiteral("Regler_Rot"));
+    ausserhalb->setFocus(Qt::TabFocusReason);
+    zeigerBewegen(ausserhalb, QPoint(5, 5));
+    QList<QImage> vorher;
+    for (const QString &name : felder)
+        vorher << flaecheVon(name)->grab().toImage();
+    const QRect ort = widget(felder[zeile])->geometry();
+
+    if (zeiger)
+        zeigerBewegen(widget(panel), QPoint(112, 3));
+    else
+        widget(control)->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < felder.size(); ++i) {
+        QWidget *flaeche = flaecheVon(felder[i]);
+        const QImage bild = flaeche->grab().toImage();
+        if (i != zeile) {
+            QVERIFY2(bild == vorher[i], qPrintable(felder[i] + QStringLiteral(" changed")));
+            continue;
+        }
+        QVERIFY2(zeigtFokusmarke(flaeche, bild), qPrintable(felder[i]));
+        QCOMPARE(innenbild(bild, markenbreite(flaeche)),
+                 innenbild(vorher[i], markenbreite(flaeche)));
+    }
+    QCOMPARE(widget(felder[zeile])->geometry(), ort);
+
+    // Gone once the pointer or the focus has left the row.
+    if (zeiger)
+        zeigerBewegen(ausserhalb, QPoint(5, 5));
+    else
+        ausserhalb->setFocus(Qt::TabFocusReason);
+    QCOMPARE(flaecheVon(felder[zeile])->grab().toImage(), vorher[zeile]);
+}
+
+void TestVorschau::freitextZeigtPlatzhalterInSeinerFarbe_data()
+{
+    QTest::addColumn<Farbwert>("erste");
+    QTest::addColumn<Farbwert>("zweite");
+    QTest::newRow("red, then dark blue") << Farben::Rot << Farbwert::ausKanaelen(20, 30, 140);
+    QTest::newRow("dark green, then orange")
+        << Farbwert::ausKanaelen(0, 100, 0) << Farbwert::ausKanaelen(230, 120, 0);
+}
+
+void TestVorschau::freitextZeigtPlatzhalterInSeinerFarbe()
+{
+    QFETCH(Farbwert, erste);
+    QFETCH(Farbwert, zweite);
+    auto *freitext = control<QPlainTextEdit>(m_form.get(), QStringLiteral("Menue6"));
+    QCOMPARE(freitext->placeholderText(), QStringLiteral("Freitext"));
+    const auto pixelIn = [freitext](Farbwert farbe) {
+        const QImage bild = freitext->viewport()->grab().toImage();
+        int anzahl = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x)
+                anzahl += ausQColor(bild.pixelColor(x, y)) == farbe ? 1 : 0;
+        }
+        return anzahl;
+    };
+    m_form->ReglerSetzen(Farben::Weiss);
+    waehle(QStringLiteral("Zeile6"));
+    m_form->ReglerSetzen(erste);
+    QVERIFY(pixelIn(erste) > 0);
+    // Recorded as a step of its own once the event loop is free.
+    QCoreApplication::processEvents();
+    m_form->ReglerSetzen(zweite);
+    QVERIFY(pixelIn(zweite) > 0);
+    QCOMPARE(pixelIn(erste), 0);
+    // Set back by undo, the colour shows again; the field stays empty throughout.
+    m_form->rueckgaengig();
+    QCOMPARE(textfarbe(6), erste);
+    QVERIFY(pixelIn(erste) > 0);
+    QCOMPARE(pixelIn(zweite), 0);
+    QVERIFY(freitext->toPlainText().isEmpty());
 }
 
 QTEST_MAIN(TestVorschau)

@@ -5,6 +5,7 @@
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
 #include "limitingspinbox.h"
+#include "linkedoutline.h"
 #include "notice.h"
 #include "qtfarbe.h"
 #include "shape.h"
@@ -18,6 +19,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -42,6 +44,9 @@ private slots:
 
     void colourButtonSignalCarriesTheConfirmedColour_data();
     void colourButtonSignalCarriesTheConfirmedColour();
+
+    void linkedOutlineMarksTheFieldOnly_data();
+    void linkedOutlineMarksTheFieldOnly();
 
     void sliderRangeChangeClampsSilently();
     void sliderRightClickRequestsContextMenuOnly();
@@ -133,6 +138,8 @@ void TestWrappers::shapeReportsEveryMouseButton()
     QCOMPARE(pressed.count(), 1);
     QCOMPARE(pressed.at(0).at(0).value<Qt::MouseButton>(), button);
     QCOMPARE(pressed.at(0).at(2).toPoint(), QPoint(5, 7));
+    // Released, or later tests' pointer moves would be drags.
+    QTest::mouseRelease(&shape, button, Qt::ShiftModifier, QPoint(5, 7));
 }
 
 void TestWrappers::shapeClickNeedsLeftPressAndReleaseInside()
@@ -651,6 +658,81 @@ void TestWrappers::fontColourDialogKeys()
         if (imGroessenfeld)
             QCOMPARE(d.currentFont().pointSize(), 20);
     }
+}
+
+void TestWrappers::linkedOutlineMarksTheFieldOnly_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("byPointer");
+    for (const char *field : {"shape", "line edit", "plain text edit"}) {
+        QTest::addRow("%s, pointer over the row", field) << QString::fromLatin1(field) << true;
+        QTest::addRow("%s, focus in the row", field) << QString::fromLatin1(field) << false;
+    }
+}
+
+void TestWrappers::linkedOutlineMarksTheFieldOnly()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, byPointer);
+    QWidget window;
+    window.resize(300, 200);
+    auto *row = new QFrame(&window);
+    // Away from the window's corner, where the pointer may be as it shows.
+    row->setGeometry(0, 140, 300, 60);
+    auto *inRow = new QPushButton(QStringLiteral("row"), row);
+    inRow->setGeometry(10, 10, 80, 30);
+    auto *elsewhere = new QPushButton(QStringLiteral("elsewhere"), &window);
+    elsewhere->setGeometry(10, 10, 80, 30);
+    QWidget *target = nullptr;
+    if (field == QLatin1String("shape")) {
+        auto *shape = new Shape(&window);
+        shape->setFillColour(Farbwert::ausKanaelen(90, 140, 200));
+        target = shape;
+    } else if (field == QLatin1String("line edit")) {
+        auto *edit = new QLineEdit(QStringLiteral("Menu item"), &window);
+        edit->setFrame(false);
+        target = edit;
+    } else {
+        target = new QPlainTextEdit(QStringLiteral("Free text"), &window);
+    }
+    target->setFocusPolicy(Qt::NoFocus);
+    target->setGeometry(120, 60, 160, 60);
+    const QRect geometry = target->geometry();
+    auto *outline = new LinkedOutline(row, target);
+    elsewhere->setFocus();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The pointer comes from outside the window, wherever an earlier test left it.
+    zeigerBewegen(&window, QPoint(window.width() + 40, window.height() + 40));
+    zeigerBewegen(&window, QPoint(200, 20));
+    QVERIFY(!outline->isShown());
+    // A scroll area paints on its viewport.
+    auto *area = qobject_cast<QAbstractScrollArea *>(target);
+    QWidget *surface = area ? area->viewport() : target;
+    const int band = markenbreite(target);
+    const QImage plain = surface->grab().toImage();
+
+    if (byPointer)
+        zeigerBewegen(inRow, inRow->rect().center());
+    else
+        inRow->setFocus(Qt::TabFocusReason);
+    QVERIFY(outline->isShown());
+    const QImage marked = surface->grab().toImage();
+    QVERIFY(zeigtFokusmarke(target, marked));
+    // The content and the field itself stay as they were.
+    QCOMPARE(innenbild(marked, band), innenbild(plain, band));
+    QCOMPARE(target->geometry(), geometry);
+
+    // Moving within the row keeps the mark; leaving it takes it away.
+    if (byPointer) {
+        zeigerBewegen(row, QPoint(200, 5));
+        QVERIFY(outline->isShown());
+        zeigerBewegen(&window, QPoint(200, 20));
+    } else {
+        elsewhere->setFocus(Qt::TabFocusReason);
+    }
+    QVERIFY(!outline->isShown());
+    QCOMPARE(surface->grab().toImage(), plain);
 }
 
 // Its content is made when it is first used, whichever way that is, and then

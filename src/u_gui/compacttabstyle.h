@@ -4,7 +4,10 @@
 
 // The application's style with narrower tab padding, so that the five page
 // tabs fit the colour column at its designed width instead of hiding behind
-// scroll arrows. Everything else is drawn by the style underneath.
+// scroll arrows, and with keyboard focus that shows: Fusion marks a focused
+// slider or tab faintly or not at all, so the focus mark (drawFocusMark) goes
+// over a slider or the current tab that the keyboard gave the focus, at any
+// scale. Everything else is drawn by the style underneath.
 class CompactTabStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -14,4 +17,8 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
 };

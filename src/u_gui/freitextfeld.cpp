@@ -6,6 +6,7 @@
 FreitextFeld::FreitextFeld(QWidget *parent) : QPlainTextEdit(parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    platzhalterfarbeAngleichen();
 }
 
 void FreitextFeld::resizeEvent(QResizeEvent *event)
@@ -19,4 +20,28 @@ void FreitextFeld::resizeEvent(QResizeEvent *event)
     if (verticalScrollBarPolicy() != senkrecht)
         setVerticalScrollBarPolicy(senkrecht);
     QPlainTextEdit::resizeEvent(event);
+}
+
+void FreitextFeld::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        platzhalterfarbeAngleichen();
+}
+
+// Whoever sets the text colour, the placeholder follows; setting it changes
+// the palette once more, and then nothing is left to do.
+void FreitextFeld::platzhalterfarbeAngleichen()
+{
+    QPalette farben = palette();
+    bool anders = false;
+    for (const auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QBrush text = farben.brush(gruppe, QPalette::Text);
+        if (farben.brush(gruppe, QPalette::PlaceholderText) != text) {
+            farben.setBrush(gruppe, QPalette::PlaceholderText, text);
+            anders = true;
+        }
+    }
+    if (anders)
+        setPalette(farben);
 }

@@ -9,7 +9,8 @@
 // Each toggle posts more layout work than the last, so every later action
 // pays for the whole text many times over. The text wraps at the field's
 // width, so it never needs a horizontal bar; a vertical bar shows only where
-// it leaves room for text.
+// it leaves room for text. Its placeholder shows in its text colour, so that
+// the colour can be seen while the field is empty.
 class FreitextFeld : public QPlainTextEdit
 {
     Q_OBJECT
@@ -19,4 +20,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void platzhalterfarbeAngleichen();
 };

@@ -1,5 +1,6 @@
 #include "shape.h"
 
+#include "focusmark.h"
 #include "qtfarbe.h"
 
 #include <QAccessible>
@@ -42,20 +43,6 @@ void tellScreenReaders(Shape *shape, QAccessible::Event what)
     QAccessible::updateAccessibility(&event);
 }
 
-// White under black dashes, two pixels wide just inside `area`: on any fill
-// one of the two stands out.
-void drawFocusMark(QPainter &painter, const QRect &area)
-{
-    const QRectF line = QRectF(area).adjusted(1, 1, -1, -1);
-    QPen pen(Qt::white, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(pen);
-    painter.drawRect(line);
-    pen.setColor(Qt::black);
-    pen.setDashPattern({2.0, 2.0});
-    painter.setPen(pen);
-    painter.drawRect(line);
-}
 } // namespace
 
 Shape::Shape(QWidget *parent) : QWidget(parent), m_fillChanged([this](QObject *) { update(); })

@@ -2,6 +2,7 @@
 
 #include "shape.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -19,6 +20,20 @@ QWidget *focusablePredecessor(QWidget *container)
             return w;
     }
     return nullptr;
+}
+
+// Whether a press on `target` gives some widget the focus, as Qt gives it:
+// the first enabled one from the target up to its window that takes focus by
+// click.
+bool pressMovesFocus(QWidget *target)
+{
+    for (QWidget *w = target; w != nullptr; w = w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus))
+            return true;
+        if (w->isWindow())
+            break;
+    }
+    return false;
 }
 } // namespace
 
@@ -50,12 +65,18 @@ void SwatchKeyboard::addSwatch(Shape *swatch)
 
 bool SwatchKeyboard::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
+        letGoOfFocus(static_cast<QWidget *>(watched));
     // A swatch being destroyed is no Shape any more and is passed by.
     auto *swatch = qobject_cast<Shape *>(watched);
-    if (!swatch)
+    if (!swatch || !m_swatches.contains(swatch))
         return false;
     if (event->type() == QEvent::FocusIn) {
         makeCurrent(swatch);
+        // Only while the group has the focus does it watch the window's clicks.
+        qApp->installEventFilter(this);
+    } else if (event->type() == QEvent::FocusOut) {
+        qApp->removeEventFilter(this);
     } else if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() & ~Qt::KeypadModifier)
@@ -70,6 +91,16 @@ bool SwatchKeyboard::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return false;
+}
+
+void SwatchKeyboard::letGoOfFocus(QWidget *pressed)
+{
+    auto *focused = qobject_cast<Shape *>(QApplication::focusWidget());
+    if (focused == nullptr || !m_swatches.contains(focused) ||
+        pressed->window() != focused->window() || pressMovesFocus(pressed))
+        return;
+    // Space would still take a swatch the user has turned away from.
+    focused->clearFocus();
 }
 
 void SwatchKeyboard::makeCurrent(Shape *swatch)

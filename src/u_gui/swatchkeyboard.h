@@ -12,6 +12,9 @@ class Shape;
 // up and down; no wrapping), and whichever swatch takes the focus, by key or by
 // click, becomes the current one. The group stands in the focus chain where
 // its container stands. Space and Return are the swatches' own (Shape::activated).
+// A press elsewhere in the window that gives no widget the focus (on the
+// background of a preview, say) takes it from the group, so that a later
+// Space picks no swatch the user has turned away from.
 class SwatchKeyboard : public QObject
 {
     Q_OBJECT
@@ -34,6 +37,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void letGoOfFocus(QWidget *pressed);
     void makeCurrent(Shape *swatch);
     Shape *neighbour(const Shape *swatch, int key) const;
     void forget(const Shape *swatch);

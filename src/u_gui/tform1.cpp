@@ -44,6 +44,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     FormCreate(this);
     verlaufEinrichten();
     zwischenablageEinrichten();
+    tastaturEinrichten();
     ersteGroesseSetzen();
 }
 

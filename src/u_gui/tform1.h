@@ -33,6 +33,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class SilentRangeSlider;
+class Tastenkuerzelfenster;
 
 // The main window. Every control of the program belongs to it; the colour
 // state lives in the controls themselves (slider positions, shape fills and
@@ -47,6 +48,7 @@ class SilentRangeSlider;
 //   tform1_kontrast.cpp        contrast readouts and the window "Farbsehen"
 //   tform1_verlauf.cpp         the page as undo reads and restores it
 //   tform1_zwischenablage.cpp  the scheme as CSS, a pasted colour, notes, the rows' menu
+//   tform1_tastatur.cpp        keys, visible focus and the window "Tastenkürzel"
 // Undo itself is Seitenverlauf, a readout Kontrastanzeige.
 class TForm1 : public QWidget
 {
@@ -294,6 +296,7 @@ public:
 private:
     void zwischenablageEinrichten();
     void elementmenueZeigen(QWidget *panel, const QPoint &stelle);
+    void elementmenueOeffnen(const QPoint &ort);
     // Where a note of this part shows: at the focused control, as a key may have acted.
     QWidget *meldeort();
     QString farbschemaAlsCss() const;
@@ -301,4 +304,11 @@ private:
     QAction *m_schemaKopieren = nullptr;
     QAction *m_farbeEinfuegen = nullptr;
     QMenu *m_elementmenue = nullptr;
+
+    // ---- Keys, visible focus and the window "Tastenkürzel" (tform1_tastatur.cpp)
+    void tastaturEinrichten();
+    void kontextmenueMitTaste();
+    void tastenkuerzelZeigen();
+
+    Tastenkuerzelfenster *m_tastenkuerzel = nullptr;
 };

@@ -3,10 +3,12 @@
 
 #include "anchorlayout.h"
 #include "elementanzeige.h"
+#include "elementnamen.h"
 #include "entwurf.h"
 #include "fontcolourdialog.h"
 #include "freitextfeld.h"
 #include "limitingspinbox.h"
+#include "linkedoutline.h"
 #include "qtfarbe.h"
 #include "startlineedit.h"
 #include "tag.h"
@@ -80,18 +82,15 @@ void TForm1::baueVorschau()
                        AnchorLayout::Right | AnchorLayout::Bottom);
 
     const QString feldHinweis = QStringLiteral("Die Menüpunkte können geändert werden!");
-    const QString texte[] = {QStringLiteral("Überschrift"), QStringLiteral("Menüpunkt 1"),
-                             QStringLiteral("Menüpunkt 2"), QStringLiteral("Menüpunkt 3"),
-                             QStringLiteral("Menüpunkt 4")};
     QWidget *darueber = nullptr;
     QList<QWidget *> felder;
     for (int i = 0; i < 5; ++i) {
         auto *feld = komponente<StartLineEdit>(QStringLiteral("Menue%1").arg(i + 1), Vorschau);
         feld->setFrame(false);
-        feld->setText(texte[i]);
+        feld->setText(elementname(std::size_t(i) + 1));
         feld->setToolTip(feldHinweis);
         // Named by their place in the mock-up, as their text may change.
-        feld->setAccessibleName(texte[i]);
+        feld->setAccessibleName(feld->text());
         feld->setAccessibleDescription(feldHinweis);
         anker->addAnchored(feld, QRect(14, 126 + 21 * i, 248, 21), AnchorLayout::Right, darueber,
                            true);
@@ -102,7 +101,9 @@ void TForm1::baueVorschau()
     auto *menue6 = komponente<FreitextFeld>(QStringLiteral("Menue6"), Vorschau);
     menue6->setFrameShape(QFrame::NoFrame);
     menue6->setToolTip(QStringLiteral("Texteingabefeld: Hier kann etwas geschrieben werden!"));
-    menue6->setAccessibleName(QStringLiteral("Freitext"));
+    menue6->setAccessibleName(elementname(6));
+    // Empty, the field would show nothing of its colour.
+    menue6->setPlaceholderText(elementname(6));
     menue6->setAccessibleDescription(menue6->toolTip());
     anker->addAnchored(menue6, QRect(14, 301, 248, 191), AnchorLayout::Right | AnchorLayout::Bottom,
                        darueber);
@@ -160,7 +161,8 @@ void TForm1::baueElementspalte()
         e.auswahl->setChecked(hintergrund);
         // The toggle shows only "X" or a blank; a screen reader needs to hear
         // which element it selects.
-        e.auswahl->setAccessibleName(hintergrund ? n : QStringLiteral("Zeile ") + n);
+        e.auswahl->setAccessibleName(elementname(std::size_t(zeile)) +
+                                     QStringLiteral(" auswählen"));
         reihe->addAnchored(e.auswahl, QRect(5, 6, 20, entwurf.auswahlHoehe), AnchorLayout::Bottom);
         if (hintergrund) {
             auto *label6 = komponente<QLabel>(QStringLiteral("Label6"), e.panel, n);
@@ -179,6 +181,7 @@ void TForm1::baueElementspalte()
                        rgbaHinweis);
         reihe->addAnchored(e.rgba, QRect(126, entwurf.knopfOben, 154, 30), AnchorLayout::Right);
         zeileZeigen(e.auswahl, hintergrund);
+        new LinkedOutline(e.panel, e.vorschau);
     }
     Hintergrund = m_elemente[0].auswahl;
     RGBAHintergrund = m_elemente[0].rgba;

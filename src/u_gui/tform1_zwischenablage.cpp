@@ -93,6 +93,11 @@ void TForm1::elementmenueZeigen(QWidget *panel, const QPoint &stelle)
     QWidget *darunter = panel->childAt(stelle);
     if (darunter != nullptr && qobject_cast<QLabel *>(darunter) == nullptr)
         return;
+    elementmenueOeffnen(panel->mapToGlobal(stelle));
+}
+
+void TForm1::elementmenueOeffnen(const QPoint &ort)
+{
     m_verlauf->aufzeichnen();
     if (m_elementmenue == nullptr) {
         // Made as it first opens: the window's start does not need it.
@@ -102,7 +107,7 @@ void TForm1::elementmenueZeigen(QWidget *panel, const QPoint &stelle)
         m_elementmenue->addSeparator();
         m_elementmenue->addAction(m_farbsehenOeffnen);
     }
-    m_elementmenue->popup(panel->mapToGlobal(stelle));
+    m_elementmenue->popup(ort);
 }
 
 void TForm1::kopiertMelden(const QString &was, QWidget *quelle)
