@@ -1,13 +1,16 @@
 // Interaction latency and paint cost of the main window, offscreen.
 #include "anwendung.h"
 #include "helligkeit.h"
+#include "kontrast.h"
 #include "lesbarkeit.h"
 #include "oklab.h"
 #include "tform1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -69,14 +72,15 @@ long vmHwmKiB()
 }
 
 // Steps of a slider dragged to and fro over its whole range, each through the
-// whole colour chain and every repaint it causes.
-void schritteMessen(benchmark::State &state, Fenster &f, const char *regler)
+// whole colour chain and every repaint it causes. A slider finer than the
+// colours it makes steps by `weite` positions, so that every step is a new colour.
+void schritteMessen(benchmark::State &state, Fenster &f, const char *regler, int weite = 1)
 {
     QSlider *slider = f.control<QSlider>(regler);
     f.form->ReglerSetzen(Farbwert::ausKanaelen(120, 90, 60));
     f.flush();
     int position = slider->value();
-    int richtung = 1;
+    int richtung = weite;
     for (auto _ : state) {
         if (position + richtung > slider->maximum() || position + richtung < slider->minimum())
             richtung = -richtung;
@@ -86,11 +90,11 @@ void schritteMessen(benchmark::State &state, Fenster &f, const char *regler)
     }
 }
 
-void reglerSchritt(benchmark::State &state, const char *regler, const char *seite)
+void reglerSchritt(benchmark::State &state, const char *regler, const char *seite, int weite = 1)
 {
     Fenster f;
     f.zeigeSeite(seite);
-    schritteMessen(state, f, regler);
+    schritteMessen(state, f, regler, weite);
 }
 
 void BM_HelligkeitsSchritt_Modell(benchmark::State &state)
@@ -108,6 +112,41 @@ void BM_KanalSchritt_Modell(benchmark::State &state)
 void BM_KanalSchritt_Farbregler(benchmark::State &state)
 {
     reglerSchritt(state, "Regler_Rot", "TabSheet1");
+}
+
+// A step of an OKLCH slider on "Harmonien": the mapped colour through the
+// whole chain, the other two strips drawn anew and the harmony rows refilled.
+// 1 % of lightness, 0.01 of chroma, 2 degrees of hue: a new colour every step.
+void BM_HarmonieSchritt_L(benchmark::State &state)
+{
+    reglerSchritt(state, "Regler_L", "TabSheet6", 10);
+}
+void BM_HarmonieSchritt_C(benchmark::State &state)
+{
+    reglerSchritt(state, "Regler_C", "TabSheet6", 10);
+}
+void BM_HarmonieSchritt_H(benchmark::State &state)
+{
+    reglerSchritt(state, "Regler_H", "TabSheet6", 20);
+}
+
+// What a new base colour costs the page "Harmonien" while another page shows:
+// a red slider hidden on "Modell" set silently, then the page's update, which
+// only takes note.
+void BM_HarmonienVerborgen(benchmark::State &state)
+{
+    Fenster f;
+    f.zeigeSeite("TabSheet5");
+    QSlider *rot = f.control<QSlider>("Regler_Rot");
+    int position = 0;
+    for (auto _ : state) {
+        position = position == 0 ? 1 : 0;
+        {
+            const QSignalBlocker still(rot);
+            rot->setValue(position);
+        }
+        f.form->harmonienAktualisieren();
+    }
 }
 
 // A brightness step with "Farbsehen" open: the readouts, and the five
@@ -385,12 +424,62 @@ void BM_Lesbar_Hintergrund_Weit(benchmark::State &state)
             lesbareHintergrundposition(LesbarGrund, unten, zeilen, Stufe::AAA));
 }
 
+// "Lesbar machen" for a text row as a whole: the search, the row selected, the
+// brightness moved and everything repainted; undone between iterations. Beside
+// it the same by hand: a click on the row's toggle, then the brightness slider
+// set to the position the action found.
+void lesbarMachenMessen(benchmark::State &state, bool vonHand)
+{
+    Fenster f;
+    f.zeigeSeite("TabSheet1");
+    f.form->ReglerSetzen(Farbwert::ausKanaelen(255, 255, 255));
+    auto *zeile = f.control<QAbstractButton>("Zeile2");
+    QTest::mouseClick(zeile, Qt::LeftButton);
+    f.form->ReglerSetzen(Farbwert::ausKanaelen(0x66, 0xB2, 0xFF));
+    QTest::mouseClick(f.control<QAbstractButton>("Hintergrund"), Qt::LeftButton);
+    f.flush();
+    f.form->verlaufNeuBeginnen();
+    QSlider *helligkeit = f.control<QSlider>("Regler_Abdunkeln_Aufhellen");
+    f.form->lesbarMachen(2, Stufe::AA);
+    f.flush();
+    const int ziel = helligkeit->value();
+    f.form->rueckgaengig();
+    f.flush();
+    for (auto _ : state) {
+        if (vonHand) {
+            QTest::mouseClick(zeile, Qt::LeftButton);
+            helligkeit->setValue(ziel);
+        } else {
+            f.form->lesbarMachen(2, Stufe::AA);
+        }
+        f.flush();
+        state.PauseTiming();
+        f.form->rueckgaengig();
+        f.flush();
+        state.ResumeTiming();
+    }
+    state.SetLabel("brightness 0 -> " + std::to_string(ziel));
+}
+
+void BM_LesbarMachen_Textzeile(benchmark::State &state)
+{
+    lesbarMachenMessen(state, false);
+}
+void BM_LesbarMachen_VonHand(benchmark::State &state)
+{
+    lesbarMachenMessen(state, true);
+}
+
 } // namespace
 
 BENCHMARK(BM_HelligkeitsSchritt_Modell);
 BENCHMARK(BM_HelligkeitsSchritt_Farbregler);
 BENCHMARK(BM_KanalSchritt_Modell);
 BENCHMARK(BM_KanalSchritt_Farbregler);
+BENCHMARK(BM_HarmonieSchritt_L);
+BENCHMARK(BM_HarmonieSchritt_C);
+BENCHMARK(BM_HarmonieSchritt_H);
+BENCHMARK(BM_HarmonienVerborgen);
 BENCHMARK(BM_HelligkeitsSchritt_FarbsehenOffen);
 BENCHMARK(BM_HelligkeitsSchritt_Modell1920x1080);
 BENCHMARK(BM_ModellPaint_Fenstergroesse);
@@ -407,6 +496,8 @@ BENCHMARK(BM_Lesbar_Textzeile_Unerreichbar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lesbar_Textzeile_Weit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lesbar_Hintergrund_Unerreichbar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lesbar_Hintergrund_Weit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LesbarMachen_Textzeile);
+BENCHMARK(BM_LesbarMachen_VonHand);
 BENCHMARK(BM_OklchAusFarbe);
 BENCHMARK(BM_GamutAbbildung);
 

@@ -153,7 +153,8 @@ def main():
 
     # The page tabs, in order.
     tabs = [n.name for n in nodes if n.role == pyatspi.ROLE_PAGE_TAB]
-    check(tabs == ["Farbregler", "Farben", "Eingabe", "Variationen", "Modell"], "page tabs: %r" % tabs)
+    check(tabs == ["Farbregler", "Farben", "Eingabe", "Variationen", "Modell", "Harmonien"],
+          "page tabs: %r" % tabs)
 
     # The palette: every swatch named by its colour, and focusable.
     palette = [n for n in nodes if n.name.startswith("Palettenfarbe ")]
@@ -182,6 +183,16 @@ def main():
                 check(n.focusable, "row %r: %r not focusable" % (row.name, n.name))
                 if n.name.startswith("Grundfarbe, "):
                     base = n.name[-6:]
+
+    # The harmony rows: each swatch says its row, its place and its colour, and
+    # is focusable.
+    harmonies = {"Analog": 3, "Komplementär": 2, "Geteilt komplementär": 3, "Triade": 3, "Quadrat": 4}
+    for caption, count in harmonies.items():
+        swatches = [n for n in nodes if re.fullmatch(re.escape(caption) + r" \d, [0-9A-F]{6}", n.name)]
+        check(len(swatches) == count, "harmony row %r: %d swatches" % (caption, len(swatches)))
+        for place, n in enumerate(sorted(swatches, key=lambda n: n.name), start=1):
+            check(n.name.startswith("%s %d, " % (caption, place)), "harmony row %r: swatch %r" % (caption, n.name))
+            check(n.focusable, "harmony row %r: %r not focusable" % (caption, n.name))
 
     # The cube view says where the colour lies: at start the base colour, as
     # the brightness adjustment is 0. So does the mixing colour's shape, which

@@ -11,9 +11,11 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -75,7 +77,7 @@ public:
     TForm1 *get() const { return m_form.get(); }
     TForm1 *operator->() const { return m_form.get(); }
 
-    // The tab page with this name ("TabSheet1" to "TabSheet5") in front and
+    // The tab page with this name ("TabSheet1" to "TabSheet6") in front and
     // laid out, as the user sees it after choosing its tab.
     void zeigeSeite(const QString &seite) const
     {
@@ -87,6 +89,31 @@ public:
 private:
     std::unique_ptr<TForm1> m_form;
 };
+
+// A point of an element row's panel with no control on it, where a right
+// click opens the rows' context menu; (-1, -1) where there is none.
+inline QPoint freieStelle(const QWidget *panel)
+{
+    for (int y = 2; y < panel->height(); y += 2) {
+        for (int x = panel->width() - 3; x > 0; x -= 2) {
+            if (panel->childAt(x, y) == nullptr)
+                return {x, y};
+        }
+    }
+    return {-1, -1};
+}
+
+// A right click at `stelle`, and the context menu it opened, or nullptr.
+inline QMenu *kontextmenueOeffnen(QWidget *ziel, QPoint stelle)
+{
+    QTest::mouseClick(ziel, Qt::RightButton, {}, stelle);
+    // Offscreen, a right click alone may bring no context menu event.
+    if (QApplication::activePopupWidget() == nullptr) {
+        QContextMenuEvent menue(QContextMenuEvent::Mouse, stelle, ziel->mapToGlobal(stelle));
+        QApplication::sendEvent(ziel, &menue);
+    }
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
 
 // The line edit inside a spin box, where typing goes.
 inline QLineEdit *eingabefeld(const QSpinBox &box)

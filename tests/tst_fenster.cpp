@@ -105,7 +105,7 @@ void TestFenster::mindestgroesseOhneUeberlappung()
             QVERIFY2(!widget(spalten[a])->geometry().intersects(widget(spalten[b])->geometry()),
                      qPrintable(spalten[a] + QStringLiteral(" overlaps ") + spalten[b]));
     }
-    for (int seite = 1; seite <= 5; ++seite) {
+    for (int seite = 1; seite <= 6; ++seite) {
         m_form.zeigeSeite(QStringLiteral("TabSheet%1").arg(seite));
         for (const QString &spalte : spalten) {
             const QString fehler = ragtHeraus(widget(spalte));
@@ -123,8 +123,9 @@ void TestFenster::mindestgroesseOhneUeberlappung()
 void TestFenster::texteSindGanzZuSehen_data()
 {
     QTest::addColumn<QString>("seite");
-    const char *const namen[] = {"Farbregler", "Farben", "Eingabe", "Variationen", "Modell"};
-    for (int i = 0; i < 5; ++i)
+    const char *const namen[] = {"Farbregler",  "Farben", "Eingabe",
+                                 "Variationen", "Modell", "Harmonien"};
+    for (int i = 0; i < 6; ++i)
         QTest::newRow(namen[i]) << QStringLiteral("TabSheet%1").arg(i + 1);
 }
 

@@ -491,7 +491,8 @@ void TestKontrast::schliessenUndWiederOeffnenZeigtDenStand()
     waehle(QStringLiteral("Hintergrund"));
     oeffneFarbsehen();
     auto *protan = control<QLabel>(farbsehen(), QStringLiteral("Verluste_Protanopie"));
-    QVERIFY(protan->text().contains(QStringLiteral("Zeile 2")));
+    const QString verlust = QStringLiteral("Menüpunkt 1: 3,11:1 statt 5,25:1");
+    QVERIFY(protan->text().contains(verlust));
     const QStringList anzeigen = anzeigeTexte();
     const Farbwert misch = m_form->Mischfarbe();
 
@@ -507,60 +508,88 @@ void TestKontrast::schliessenUndWiederOeffnenZeigtDenStand()
     QCOMPARE(hintergrundpunkt(QStringLiteral("Sehen_Normal")), grund);
     QCOMPARE(hintergrundpunkt(QStringLiteral("Sehen_Tritanopie")),
              simulierteFarbe(grund, Sehweise::Tritanopie));
-    QVERIFY(!protan->text().contains(QStringLiteral("Zeile 2: ")));
+    QVERIFY2(!protan->text().contains(verlust), qPrintable(protan->text()));
 }
 
 void TestKontrast::verlusteUnterDenBildern_data()
 {
     QTest::addColumn<Farbwert>("grund");
+    QTest::addColumn<Farbwert>("uebrige"); // rows 1, 3, 5 and 6, or left as they are
     QTest::addColumn<Farbwert>("zeile2");
     QTest::addColumn<Farbwert>("zeile4");
     QTest::addColumn<QString>("liste");
-    QTest::addColumn<QString>("erwartet"); // a line of it, or its whole text
+    QTest::addColumn<QStringList>("erwartet"); // the whole text, line by line
 
     const Farbwert gruen = Farbwert::ausKanaelen(0, 0xA8, 0);
     const Farbwert dunkelgruen = Farbwert::ausKanaelen(0, 0x60, 0);
+    const Farbwert dunkelblau = Farbwert::ausKanaelen(0x20, 0x20, 0x80);
     const Farbwert schwarz = Farben::Schwarz;
+    const Farbwert weiss = Farben::Weiss;
+    const Farbwert limette = Farbwert::ausKanaelen(0, 0xFF, 0);
+    const Farbwert bleiben = Farben::Standard;
+    // Readable for normal vision: Ctrl+Shift+L would not move it.
     QTest::newRow("red on black loses AA with protanopia")
-        << schwarz << Farben::Rot << schwarz << "Verluste_Protanopie"
-        << "Zeile 2: 3,11:1 statt 5,25:1 – AA geht verloren";
+        << schwarz << weiss << Farben::Rot << weiss << "Verluste_Protanopie"
+        << QStringList{"Menüpunkt 1: 3,11:1 statt 5,25:1 – AA geht verloren"};
     QTest::newRow("red on black keeps AA with deuteranopia")
-        << schwarz << Farben::Rot << schwarz << "Verluste_Deuteranopie"
-        << "Nichts geht verloren.";
+        << schwarz << weiss << Farben::Rot << weiss << "Verluste_Deuteranopie"
+        << QStringList{"Nichts geht verloren."};
     QTest::newRow("nothing is lost for normal vision")
-        << schwarz << Farben::Rot << dunkelgruen << "Verluste_Normal"
-        << "Nichts geht verloren.";
-    QTest::newRow("red and green alike with deuteranopia")
-        << Farben::Weiss << Farben::Rot << gruen << "Verluste_Deuteranopie"
-        << "Zeile 2 und Zeile 4 sind kaum zu unterscheiden (Farbabstand 2,0 statt 76,3)";
+        << schwarz << weiss << Farben::Rot << gruen << "Verluste_Normal"
+        << QStringList{"Nichts geht verloren."};
+    QTest::newRow("rows below AA first, then red and green alike with deuteranopia")
+        << weiss << bleiben << Farben::Rot << gruen << "Verluste_Deuteranopie"
+        << QStringList{"Menüpunkt 1: 3,34:1 – unter AA", "Menüpunkt 3: 3,46:1 – unter AA",
+                       "Menüpunkt 1 und Menüpunkt 3 sind kaum zu unterscheiden "
+                       "(Farbabstand ΔE₀₀ 2,0 statt 76,3)",
+                       "Strg+Umschalt+L macht die gewählte Zeile lesbar"};
     QTest::newRow("red and dark green alike with protanopia")
-        << Farben::Weiss << Farben::Rot << dunkelgruen << "Verluste_Protanopie"
-        << "Zeile 2 und Zeile 4 sind kaum zu unterscheiden (Farbabstand 1,3 statt 69,7)";
+        << weiss << bleiben << Farben::Rot << dunkelgruen << "Verluste_Protanopie"
+        << QStringList{"Menüpunkt 3: 6,93:1 statt 7,85:1 – nur noch AA statt AAA",
+                       "Menüpunkt 1 und Menüpunkt 3 sind kaum zu unterscheiden "
+                       "(Farbabstand ΔE₀₀ 1,3 statt 69,7)"};
     QTest::newRow("red and green apart with protanopia")
-        << Farben::Weiss << Farben::Rot << gruen << "Verluste_Protanopie"
-        << "Nichts geht verloren.";
+        << weiss << bleiben << Farben::Rot << gruen << "Verluste_Protanopie"
+        << QStringList{"Menüpunkt 3: 2,71:1 – unter AA",
+                       "Strg+Umschalt+L macht die gewählte Zeile lesbar"};
+    QTest::newRow("dark blue and black keep AAA with protanopia")
+        << weiss << bleiben << dunkelblau << schwarz << "Verluste_Protanopie"
+        << QStringList{"Nichts geht verloren."};
+    QTest::newRow("white on lime is below AA for normal vision")
+        << limette << schwarz << weiss << schwarz << "Verluste_Normal"
+        << QStringList{"Menüpunkt 1: 1,37:1 – unter AA",
+                       "Strg+Umschalt+L macht die gewählte Zeile lesbar"};
+    QTest::newRow("white on lime is below AA with achromatopsia")
+        << limette << schwarz << weiss << schwarz << "Verluste_Achromatopsie"
+        << QStringList{"Menüpunkt 1: 1,37:1 – unter AA",
+                       "Strg+Umschalt+L macht die gewählte Zeile lesbar"};
+    QTest::newRow("white on lime is below AA with tritanopia")
+        << limette << schwarz << weiss << schwarz << "Verluste_Tritanopie"
+        << QStringList{"Menüpunkt 1: 1,39:1 – unter AA",
+                       "Strg+Umschalt+L macht die gewählte Zeile lesbar"};
 }
 
 void TestKontrast::verlusteUnterDenBildern()
 {
     QFETCH(Farbwert, grund);
+    QFETCH(Farbwert, uebrige);
     QFETCH(Farbwert, zeile2);
     QFETCH(Farbwert, zeile4);
     QFETCH(QString, liste);
-    QFETCH(QString, erwartet);
+    QFETCH(QStringList, erwartet);
 
     m_form->ReglerSetzen(grund);
+    if (uebrige != Farben::Standard) {
+        for (int zeile : {1, 3, 5, 6})
+            faerbe(QStringLiteral("Zeile%1").arg(zeile), uebrige);
+    }
     faerbe(QStringLiteral("Zeile2"), zeile2);
     faerbe(QStringLiteral("Zeile4"), zeile4);
     // The rows never coloured show the default colour, black here.
     QCOMPARE(ausQColor(widget(QStringLiteral("Menue1"))->palette().color(QPalette::Text)),
-             Farben::Schwarz);
+             uebrige == Farben::Standard ? Farben::Schwarz : uebrige);
     oeffneFarbsehen();
-    const QStringList zeilen = control<QLabel>(farbsehen(), liste)->text().split(u'\n');
-    if (erwartet.endsWith(u'.'))
-        QCOMPARE(zeilen, QStringList{erwartet});
-    else
-        QVERIFY2(zeilen.contains(erwartet), qPrintable(zeilen.join(u'\n')));
+    QCOMPARE(control<QLabel>(farbsehen(), liste)->text().split(u'\n'), erwartet);
 }
 
 QTEST_MAIN(TestKontrast)

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 // The main window's frame, start-up and the colour chain: base colour, brightness
 // slider and mixing colour.
@@ -153,6 +154,21 @@ void TestTForm1::texteUndHinweise_data()
           QStringLiteral("Variationen der Originalfarbe (in der Mitte)"));
     zeile(QStringLiteral("Komplementaer"), QString(),
           QStringLiteral("Variationen der Komplementärfarbe"));
+
+    // The harmonies page: the sliders' captions show the start colour, so
+    // only the rows are listed.
+    const std::pair<const char *, const char *> harmonien[] = {
+        {"HarmonieAnalog", "Analog"},
+        {"HarmonieKomplementaer", "Komplementär"},
+        {"HarmonieGeteilt", "Geteilt komplementär"},
+        {"HarmonieTriade", "Triade"},
+        {"HarmonieQuadrat", "Quadrat"},
+    };
+    for (const auto &[name, text] : harmonien) {
+        zeile(QString::fromLatin1(name), QString(), QString());
+        zeile(QString::fromLatin1(name) + QStringLiteral("Titel"), QString::fromUtf8(text),
+              QString());
+    }
 }
 
 void TestTForm1::texteUndHinweise()
@@ -166,25 +182,46 @@ void TestTForm1::texteUndHinweise()
 void TestTForm1::seitenUndStartseite()
 {
     auto *seiten = control<QTabWidget>(m_form.get(), "PageControl1");
-    const QStringList titel{"Farbregler", "Farben", "Eingabe", "Variationen", "Modell"};
-    const QStringList hinweise{"Regler zum Einstellen einer Farbe", "Farbpalette zum Auswählen",
-                               "verschiedene Eingabemöglichkeiten", "Variationen der Grundfarbe",
-                               ""};
-    QCOMPARE(seiten->count(), 5);
-    for (int i = 0; i < 5; ++i) {
+    const QStringList titel{"Farbregler",  "Farben", "Eingabe",
+                            "Variationen", "Modell", "Harmonien"};
+    const QStringList hinweise{"Regler zum Einstellen einer Farbe",
+                               "Farbpalette zum Auswählen",
+                               "verschiedene Eingabemöglichkeiten",
+                               "Variationen der Grundfarbe",
+                               "",
+                               "Farbharmonien im OKLCH-Farbraum"};
+    QCOMPARE(seiten->count(), 6);
+    for (int i = 0; i < 6; ++i) {
         QCOMPARE(seiten->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
         QCOMPARE(seiten->tabText(i), titel[i]);
         QCOMPARE(seiten->tabToolTip(i), hinweise[i]);
     }
     QCOMPARE(seiten->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
 
-    // At the designed size every tab shows; none hides behind scroll arrows.
+    // At the designed size six tabs need more than the bar's width: the bar
+    // scrolls, and no caption is cut short. At the start the first five show
+    // whole beside the scroll arrows.
     QVERIFY(m_form.zeigen());
     QTabBar *leiste = seiten->tabBar();
-    QVERIFY2(leiste->tabRect(4).right() < leiste->width(),
-             qPrintable(QStringLiteral("last tab ends at %1 of %2")
+    QVERIFY(leiste->usesScrollButtons());
+    QCOMPARE(leiste->elideMode(), Qt::ElideNone);
+    int pfeile = leiste->width();
+    for (const QWidget *pfeil : leiste->findChildren<QToolButton *>()) {
+        if (pfeil->isVisible())
+            pfeile = std::min(pfeile, pfeil->x());
+    }
+    QVERIFY2(leiste->tabRect(4).right() < pfeile,
+             qPrintable(QStringLiteral("the fifth tab ends at %1, the arrows begin at %2")
                             .arg(leiste->tabRect(4).right())
-                            .arg(leiste->width())));
+                            .arg(pfeile)));
+    for (int i = 0; i < 6; ++i) {
+        const int text = leiste->fontMetrics().horizontalAdvance(titel[i]);
+        QVERIFY2(leiste->tabRect(i).width() > text,
+                 qPrintable(QStringLiteral("tab %1 is %2 wide for a caption of %3")
+                                .arg(titel[i])
+                                .arg(leiste->tabRect(i).width())
+                                .arg(text)));
+    }
 }
 
 void TestTForm1::startfarbeGehtDurchDieKette()

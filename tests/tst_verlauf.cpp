@@ -4,7 +4,6 @@
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
 #include "helligkeit.h"
-#include "oklab.h"
 #include "qtfarbe.h"
 #include "seitenhilfen.h"
 #include "shape.h"
@@ -15,17 +14,20 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
-#include <QContextMenuEvent>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -128,8 +130,11 @@ private slots:
     void keinKontextmenueAufBedienelementen();
 
     void farbschemaAlsCss();
+    void schriftdialogfarbeIstDieGezeigte();
     void einfuegen_data();
     void einfuegen();
+    void einfuegenAusserhalbVonSrgb_data();
+    void einfuegenAusserhalbVonSrgb();
 
 private:
     template <typename T = QWidget> T *w(const QString &name) const
@@ -160,7 +165,8 @@ private:
     void ziehe(QSlider *regler, std::initializer_list<int> werte) const;
     void seiteEinrichten() const;
     void handeln(Handlung handlung) const;
-    QMenu *kontextmenueOeffnen(QWidget *ziel, QPoint stelle) const;
+    // The heading's colour in the scheme Ctrl+Shift+C copies.
+    QString ueberschriftImSchema() const;
 
     Fenster m_form;
 };
@@ -547,30 +553,7 @@ void TestVerlauf::strgVImTextfeldGehoertDemFeld()
     QCOMPARE(seite(), vorher);
 }
 
-QMenu *TestVerlauf::kontextmenueOeffnen(QWidget *ziel, QPoint stelle) const
-{
-    QTest::mouseClick(ziel, Qt::RightButton, {}, stelle);
-    // Offscreen, a right click alone may bring no context menu event.
-    if (QApplication::activePopupWidget() == nullptr) {
-        QContextMenuEvent menue(QContextMenuEvent::Mouse, stelle, ziel->mapToGlobal(stelle));
-        QApplication::sendEvent(ziel, &menue);
-    }
-    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
-}
-
 namespace {
-// A point of the row panel with no control on it.
-QPoint freieStelle(QWidget *panel)
-{
-    for (int y = 2; y < panel->height(); y += 2) {
-        for (int x = panel->width() - 3; x > 0; x -= 2) {
-            if (panel->childAt(x, y) == nullptr)
-                return {x, y};
-        }
-    }
-    return {-1, -1};
-}
-
 QList<QAction *> eintraege(const QMenu *menue)
 {
     QList<QAction *> liste;
@@ -609,13 +592,16 @@ void TestVerlauf::kontextmenue()
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
         {QKeySequence(Qt::CTRL | Qt::Key_V)},
     };
-    QCOMPARE(liste.size(), texte.size() + 1);
+    // Then "Farbsehen" and the two levels of "Lesbar machen".
+    QCOMPARE(liste.size(), texte.size() + 3);
     for (qsizetype i = 0; i < texte.size(); ++i) {
         QCOMPARE(liste[i]->text(), texte[i]);
         QCOMPARE(liste[i]->shortcuts(), kuerzel[i]);
         QVERIFY(liste[i]->isShortcutVisibleInContextMenu());
     }
-    QVERIFY(istFarbsehen(liste.last()));
+    QVERIFY(istFarbsehen(liste[texte.size()]));
+    QCOMPARE(liste[texte.size() + 1]->text(), QStringLiteral("Lesbar machen (AA)"));
+    QCOMPARE(liste[texte.size() + 2]->text(), QStringLiteral("Lesbar machen (AAA)"));
     QVERIFY(!liste[0]->isEnabled());
     QVERIFY(!liste[1]->isEnabled());
     QVERIFY(liste[2]->isEnabled());
@@ -753,6 +739,67 @@ void TestVerlauf::farbschemaAlsCss()
     QCOMPARE(QGuiApplication::clipboard()->text(), farbText(gezeigt(tabelle[2])));
 }
 
+QString TestVerlauf::ueberschriftImSchema() const
+{
+    QGuiApplication::clipboard()->clear();
+    strg(Qt::Key_C, Qt::ShiftModifier);
+    const QString css = QGuiApplication::clipboard()->text();
+    const QString eintrag = QStringLiteral("--ueberschrift: ");
+    const qsizetype stelle = css.indexOf(eintrag);
+    return stelle < 0 ? css : css.mid(stelle + eintrag.size(), 7);
+}
+
+// A designer's first steps: the heading in a brand colour, then red through
+// the font dialog. Every report on the page names the red the heading shows,
+// after an undo and a redo too.
+void TestVerlauf::schriftdialogfarbeIstDieGezeigte()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("#FFFFFF"));
+    strg(Qt::Key_V);
+    klicke(QStringLiteral("Zeile1"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("#1E6FB8"));
+    strg(Qt::Key_V);
+    const DialogFrist frist;
+    QTimer::singleShot(0, this, [] {
+        auto *dialog = qobject_cast<FontColourDialog *>(QApplication::activeModalWidget());
+        const DialogSchliesser schliesser(dialog);
+        QVERIFY(dialog != nullptr);
+        auto *farbe = dialog->findChild<QComboBox *>(QStringLiteral("Farbe"));
+        farbe->setFocus();
+        farbe->setCurrentIndex(farbe->findText(QStringLiteral("Rot")));
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    klicke(QStringLiteral("Schrift1"));
+    // Window shortcuts act only in the active window, which the offscreen
+    // platform does not give back by itself when a dialog closes.
+    m_form->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
+
+    auto *ueberschrift = w(QStringLiteral("Menue1"));
+    auto *kontrast = w<QLabel>(QStringLiteral("Kontrast1"));
+    const auto zeigtRot = [&] {
+        QCOMPARE(ausQColor(ueberschrift->palette().color(QPalette::Text)), Farben::Rot);
+        // Red on white, 3.998 cut to hundredths.
+        QCOMPARE(kontrast->text(), QStringLiteral("3,99:1 —"));
+        QCOMPARE(ueberschriftImSchema(), QStringLiteral("#ff0000"));
+    };
+    zeigtRot();
+    if (QTest::currentTestFailed())
+        return;
+    klicke(QStringLiteral("Kopieren1"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("FF0000"));
+
+    strg(Qt::Key_Z);
+    QCOMPARE(ausQColor(ueberschrift->palette().color(QPalette::Text)),
+             Farbwert::ausKanaelen(0x1E, 0x6F, 0xB8));
+    QCOMPARE(ueberschriftImSchema(), QStringLiteral("#1e6fb8"));
+    QCOMPARE(kontrast->text(), QStringLiteral("5,22:1 AA"));
+
+    strg(Qt::Key_Z, Qt::ShiftModifier);
+    zeigtRot();
+}
+
 void TestVerlauf::einfuegen_data()
 {
     QTest::addColumn<QString>("text");
@@ -812,6 +859,38 @@ void TestVerlauf::einfuegen()
     strg(Qt::Key_Z);
     QCOMPARE(seite(), vorher);
     QVERIFY(!kannRueckgaengig());
+}
+
+// Colours of CSS Color 4 from the reference table in daten/ (colorjs.io 0.7.1
+// and culori 4.0.2): one that needs no gamut mapping pastes without a word,
+// one outside sRGB says that what arrived is its stand-in.
+void TestVerlauf::einfuegenAusserhalbVonSrgb_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Farbwert>("farbe");
+    QTest::addColumn<bool>("angepasst");
+    QTest::newRow("oklab() inside sRGB") << QStringLiteral("oklab(59.69% 0.1007 0.1191)")
+                                         << Farbwert::ausKanaelen(0xC6, 0x5D, 0x07) << false;
+    QTest::newRow("oklch() outside sRGB")
+        << QStringLiteral("oklch(55% 50% 200)") << Farbwert::ausKanaelen(0x00, 0x84, 0x8B) << true;
+    QTest::newRow("display-p3 red") << QStringLiteral("color(display-p3 1 0 0)")
+                                    << Farbwert::ausKanaelen(0xFF, 0x0B, 0x0C) << true;
+}
+
+void TestVerlauf::einfuegenAusserhalbVonSrgb()
+{
+    QFETCH(QString, text);
+    QFETCH(Farbwert, farbe);
+    QFETCH(bool, angepasst);
+    seiteEinrichten();
+    notiz()->hide();
+    QGuiApplication::clipboard()->setText(text);
+    strg(Qt::Key_V);
+    QCOMPARE(m_form->Grundfarbe(), farbe);
+    QCOMPARE(m_form->Mischfarbe(), farbe);
+    QCOMPARE(notiz()->isVisible(), angepasst);
+    if (angepasst)
+        QCOMPARE(notiz()->text(), QStringLiteral("Farbe eingefügt, an sRGB angepasst"));
 }
 
 QTEST_MAIN(TestVerlauf)

@@ -4,6 +4,7 @@
 #include "containedpage.h"
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
+#include "gradientstrip.h"
 #include "limitingspinbox.h"
 #include "linkedoutline.h"
 #include "notice.h"
@@ -44,6 +45,8 @@ private slots:
 
     void colourButtonSignalCarriesTheConfirmedColour_data();
     void colourButtonSignalCarriesTheConfirmedColour();
+
+    void gradientStripHatchesInexactColoursOnPaint();
 
     void linkedOutlineMarksTheFieldOnly_data();
     void linkedOutlineMarksTheFieldOnly();
@@ -286,6 +289,42 @@ void TestWrappers::colourButtonSignalCarriesTheConfirmedColour()
     if (changed)
         QCOMPARE(colourChanged.at(0).at(0).value<Farbwert>(), chosen);
     QCOMPARE(button.property("colour").value<Farbwert>(), changed ? chosen : Farben::Blau);
+}
+
+// Left half exact red, right half an inexact blue: framed in black, the red
+// columns of one colour, the blue ones hatched; sampled only when painted.
+void TestWrappers::gradientStripHatchesInexactColoursOnPaint()
+{
+    GradientStrip strip;
+    strip.resize(60, 20);
+    int samples = 0;
+    strip.setSampler([&](double position) {
+        ++samples;
+        return position < 0.5 ? GradientStrip::Sample{Farben::Rot, true}
+                              : GradientStrip::Sample{Farben::Blau, false};
+    });
+    QCOMPARE(samples, 0);
+    strip.grab();
+    const QImage image = strip.image();
+    QCOMPARE(image.size(), QSize(60, 20));
+    QCOMPARE(samples, 58);
+    QCOMPARE(QColor(image.pixel(0, 0)), QColor(Qt::black));
+    QCOMPARE(QColor(image.pixel(59, 19)), QColor(Qt::black));
+    QSet<QRgb> left;
+    QSet<QRgb> right;
+    for (int y = 1; y < 19; ++y) {
+        left.insert(image.pixel(5, y));
+        right.insert(image.pixel(55, y));
+    }
+    QCOMPARE(left, QSet<QRgb>{qRgb(255, 0, 0)});
+    QCOMPARE(right.size(), 2);
+    QVERIFY(right.contains(qRgb(0, 0, 255)));
+    // Painted again without a change, it samples nothing.
+    strip.grab();
+    QCOMPARE(samples, 58);
+    strip.invalidate();
+    strip.grab();
+    QCOMPARE(samples, 116);
 }
 
 void TestWrappers::sliderRangeChangeClampsSilently()

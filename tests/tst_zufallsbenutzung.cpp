@@ -1,8 +1,10 @@
 #include "anwendung.h"
 #include "farbsehenfenster.h"
 #include "fensterhilfen.h"
+#include "fontcolourdialog.h"
 #include "helligkeit.h"
 #include "kontrast.h"
+#include "oklab.h"
 #include "qtfarbe.h"
 #include "seitenhilfen.h"
 #include "shape.h"
@@ -12,18 +14,24 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <set>
 
 // Thousands of random user actions on the real window, seeded and so
 // reproducible; after each one the promises the program makes must still hold.
@@ -41,6 +49,7 @@ private slots:
 
 private:
     QString pruefeZusagen() const;
+    QString pruefeHarmonien() const;
     QString beschreibe(const QWidget *w) const;
 
     void klickeIrgendwo();
@@ -52,6 +61,10 @@ private:
     void waehleElement();
     void rechtsklickHelligkeit();
     void rueckgaengigOderWiederholen();
+    void schriftfarbeWaehlen();
+    void lesbarMachen();
+    QString schemaPruefen();
+    bool fensterAktivieren();
 
     int zahl(int bis) { return int(m_zufall.bounded(quint32(bis))); }
     QWidget *zufaelligesSichtbaresControl();
@@ -60,6 +73,9 @@ private:
     QRandomGenerator m_zufall;
     QString m_letzteAktion;
     QString m_verlaufFehler;
+    // Per text row, every colour the font dialog gave it: the selected row
+    // shows the mixing colour or one of these, as undo may bring one back.
+    std::array<std::set<std::uint32_t>, 7> m_dialogfarben;
 };
 
 namespace {
@@ -140,8 +156,9 @@ void TestZufallsbenutzung::klickeIrgendwo()
 
 void TestZufallsbenutzung::zieheRegler()
 {
-    const QStringList namen{"Regler_Rot", "Regler_Gruen", "Regler_Blau",
-                            "Regler_Abdunkeln_Aufhellen"};
+    const QStringList namen{
+        "Regler_Rot", "Regler_Gruen", "Regler_Blau", "Regler_Abdunkeln_Aufhellen",
+        "Regler_L",   "Regler_C",     "Regler_H"};
     auto *regler = control<QSlider>(m_form.get(), namen[zahl(int(namen.size()))]);
     if (!regler->isVisible())
         return;
@@ -213,6 +230,19 @@ void TestZufallsbenutzung::waehleSeite()
     const int index = zahl(seiten->count());
     m_letzteAktion = QStringLiteral("show page %1").arg(index);
     QTabBar *leiste = seiten->tabBar();
+    // A tab behind the scroll arrows is brought forward with them first.
+    QToolButton *links = nullptr;
+    QToolButton *rechts = nullptr;
+    for (QToolButton *pfeil : leiste->findChildren<QToolButton *>())
+        (pfeil->arrowType() == Qt::LeftArrow ? links : rechts) = pfeil;
+    for (int klick = 0; klick < seiten->count() && links && rechts; ++klick) {
+        const QRect reiter = leiste->tabRect(index);
+        const int frei = links->isVisible() ? std::min(links->x(), rechts->x()) : leiste->width();
+        QToolButton *pfeil = reiter.left() < 0 ? links : reiter.right() >= frei ? rechts : nullptr;
+        if (!pfeil)
+            break;
+        QTest::mouseClick(pfeil, Qt::LeftButton);
+    }
     QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(index).center());
 }
 
@@ -280,6 +310,123 @@ void TestZufallsbenutzung::rueckgaengigOderWiederholen()
         break;
     }
     }
+    if (m_verlaufFehler.isEmpty())
+        m_verlaufFehler = schemaPruefen();
+}
+
+// A colour through the font dialog for a random text row, from a few that
+// include the dialog's "Automatisch", the default text colour.
+void TestZufallsbenutzung::schriftfarbeWaehlen()
+{
+    const int zeile = 1 + zahl(6);
+    const QColor farben[] = {QColor(), QColor(Qt::red), QColor(0x1E, 0x6F, 0xB8),
+                             QColor(0x80, 0x80, 0x00)};
+    const QColor farbe = farben[zahl(int(std::size(farben)))];
+    const bool ok = zahl(4) != 0;
+    m_letzteAktion = QStringLiteral("font dialog on row %1: colour %2, %3")
+                         .arg(zeile)
+                         .arg(farbe.isValid() ? farbe.name() : QStringLiteral("automatic"),
+                              ok ? QStringLiteral("OK") : QStringLiteral("cancelled"));
+    auto *dialog = control<FontColourDialog>(m_form.get(), QStringLiteral("FontDialog1"));
+    dialog->setAnswer([farbe, ok](FontColourDialog &d) {
+        d.setCurrentColour(farbe);
+        return ok;
+    });
+    auto *knopf = control<QWidget>(m_form.get(), QStringLiteral("Schrift%1").arg(zeile));
+    if (knopf->isVisible())
+        QTest::mouseClick(knopf, Qt::LeftButton);
+    dialog->setAnswer(nullptr);
+    const auto *feld = control<QWidget>(m_form.get(), QStringLiteral("Menue%1").arg(zeile));
+    m_dialogfarben[std::size_t(zeile)].insert(
+        ausQColor(feld->palette().color(QPalette::Text)).wert());
+    m_verlaufFehler = schemaPruefen();
+}
+
+// Window shortcuts act only in the active window, which "Farbsehen" may be.
+bool TestZufallsbenutzung::fensterAktivieren()
+{
+    m_form->activateWindow();
+    return QTest::qWaitFor([this] { return QApplication::activeWindow() == m_form.get(); });
+}
+
+// "Lesbar machen" for a random row and level through the rows' context menu,
+// or for the selected row through Ctrl+Shift+L: afterwards the row (for the
+// background every text row) reaches the level, or the page is as it was.
+void TestZufallsbenutzung::lesbarMachen()
+{
+    if (QWidget *offen = QApplication::activePopupWidget())
+        offen->close();
+    const TForm1::Seitenzustand vorher = m_form->seitenzustand();
+    int zeile = vorher.auswahl;
+    bool aaa = false;
+    if (zahl(3) == 0) {
+        m_letzteAktion = QStringLiteral("Ctrl+Shift+L");
+        if (!fensterAktivieren())
+            return;
+        QTest::keyClick(m_form.get(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    } else {
+        zeile = zahl(7);
+        aaa = zahl(2) == 0;
+        const QString text =
+            aaa ? QStringLiteral("Lesbar machen (AAA)") : QStringLiteral("Lesbar machen (AA)");
+        m_letzteAktion = QStringLiteral("\"%1\" in the menu of row %2").arg(text).arg(zeile);
+        auto *panel = control<QWidget>(m_form.get(), QStringLiteral("Einstellungen") +
+                                                         (zeile == 0 ? QStringLiteral("Hintergrund")
+                                                                     : QString::number(zeile)));
+        QMenu *menue =
+            panel->isVisible() ? kontextmenueOeffnen(panel, freieStelle(panel)) : nullptr;
+        if (menue == nullptr)
+            return;
+        const QList<QAction *> eintraege = menue->actions();
+        const auto eintrag = std::find_if(eintraege.begin(), eintraege.end(),
+                                          [&](const QAction *a) { return a->text() == text; });
+        if (eintrag == eintraege.end()) {
+            m_verlaufFehler = QStringLiteral("the rows' menu has no \"%1\"").arg(text);
+            return;
+        }
+        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(*eintrag).center());
+        if (QWidget *offen = QApplication::activePopupWidget())
+            offen->close();
+    }
+    if (zeile < 0 || m_form->seitenzustand() == vorher)
+        return;
+    for (int i = zeile == 0 ? 1 : zeile; i <= (zeile == 0 ? 6 : zeile); ++i) {
+        const QString gezeigt =
+            control<QLabel>(m_form.get(), QStringLiteral("Kontrast%1").arg(i))->text();
+        if (!gezeigt.endsWith(QLatin1String(" AAA")) &&
+            (aaa || !gezeigt.endsWith(QLatin1String(" AA"))))
+            m_verlaufFehler =
+                QStringLiteral("the page changed, but Kontrast%1 shows %2").arg(i).arg(gezeigt);
+    }
+}
+
+// Ctrl+Shift+C, and the scheme it copies names the colours the page shows.
+QString TestZufallsbenutzung::schemaPruefen()
+{
+    if (QWidget *offen = QApplication::activePopupWidget())
+        offen->close();
+    if (!fensterAktivieren())
+        return QStringLiteral("the window did not become active for Ctrl+Shift+C");
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(m_form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString css = QGuiApplication::clipboard()->text();
+    // The custom properties in the order of the rows: background first.
+    static const QRegularExpression eigenschaft(QStringLiteral("^  --[a-z0-9-]+: #([0-9a-f]{6});"),
+                                                QRegularExpression::MultilineOption);
+    QStringList genannt;
+    for (auto treffer = eigenschaft.globalMatch(css); treffer.hasNext();)
+        genannt << treffer.next().captured(1).toUpper();
+    QStringList gezeigt{
+        farbText(control<Shape>(m_form.get(), QStringLiteral("Hintergrundflaeche"))->fillColour())};
+    for (int i = 1; i <= 6; ++i)
+        gezeigt << farbText(
+            ausQColor(control<QWidget>(m_form.get(), QStringLiteral("Menue%1").arg(i))
+                          ->palette()
+                          .color(QPalette::Text)));
+    if (genannt != gezeigt)
+        return QStringLiteral("the CSS scheme names %1, the page shows %2")
+            .arg(genannt.join(u' '), gezeigt.join(u' '));
+    return {};
 }
 
 QString TestZufallsbenutzung::pruefeZusagen() const
@@ -317,6 +464,9 @@ QString TestZufallsbenutzung::pruefeZusagen() const
                 .arg(n);
     }
 
+    if (const QString fehler = pruefeHarmonien(); !fehler.isEmpty())
+        return fehler;
+
     // Every readout shows the contrast of what its row shows, and the level
     // the row reaches at its own size and weight.
     const Farbwert grund =
@@ -350,8 +500,8 @@ QString TestZufallsbenutzung::pruefeZusagen() const
     if (gewaehlt.isEmpty())
         return {};
 
-    // The selected element shows the mixing colour, and what it stores makes
-    // that colour again.
+    // The selected element shows the mixing colour, or a colour the font
+    // dialog gave it, and what it stores makes the mixing colour again.
     Farbwert gezeigt;
     QObject *basisTraeger = nullptr;
     QObject *anpassungsTraeger = nullptr;
@@ -366,17 +516,64 @@ QString TestZufallsbenutzung::pruefeZusagen() const
         basisTraeger = feld;
         anpassungsTraeger = control<QObject>(m_form.get(), QStringLiteral("RGBA") + zeile);
     }
-    if (gezeigt != m_form->Mischfarbe())
+    const bool ausDemDialog =
+        gewaehlt.first() != QLatin1String("Hintergrund") &&
+        m_dialogfarben[std::size_t(gewaehlt.first().back().digitValue())].count(gezeigt.wert()) > 0;
+    if (gezeigt != m_form->Mischfarbe() && !ausDemDialog)
         return QStringLiteral("%1 shows %2, the mixing colour is %3")
             .arg(gewaehlt.first(), farbText(gezeigt), farbText(m_form->Mischfarbe()));
     const Farbwert gespeichert(static_cast<std::uint32_t>(Tag(basisTraeger)));
     const Farbwert nachgemacht = FarbeAnpassen(Tag(anpassungsTraeger), gespeichert.rot(),
                                                gespeichert.gruen(), gespeichert.blau());
-    if (nachgemacht != gezeigt)
-        return QStringLiteral("%1 stores %2 adjusted by %3, which is %4, but shows %5")
+    if (nachgemacht != m_form->Mischfarbe())
+        return QStringLiteral(
+                   "%1 stores %2 adjusted by %3, which is %4, but the mixing colour is %5")
             .arg(gewaehlt.first(), farbText(gespeichert))
             .arg(Tag(anpassungsTraeger))
-            .arg(farbText(nachgemacht), farbText(gezeigt));
+            .arg(farbText(nachgemacht), farbText(m_form->Mischfarbe()));
+    return {};
+}
+
+// While the page "Harmonien" shows, its rows are the base colour's harmonies,
+// and its sliders stand at the base colour's OKLCH or where the user put them
+// to make it.
+QString TestZufallsbenutzung::pruefeHarmonien() const
+{
+    if (!control(m_form.get(), QStringLiteral("TabSheet6"))->isVisible())
+        return {};
+    const Farbwert basis = m_form->Grundfarbe();
+    const std::pair<const char *, std::vector<double>> reihen[] = {
+        {"HarmonieAnalog", {-30, 0, 30}},       {"HarmonieKomplementaer", {0, 180}},
+        {"HarmonieGeteilt", {0, 150, 210}},     {"HarmonieTriade", {0, 120, 240}},
+        {"HarmonieQuadrat", {0, 90, 180, 270}},
+    };
+    for (const auto &[name, drehungen] : reihen) {
+        const auto felder = control(m_form.get(), QLatin1String(name))
+                                ->findChildren<Shape *>(QString(), Qt::FindDirectChildrenOnly);
+        const std::vector<Farbwert> farben = harmonieFarben(basis, drehungen);
+        for (qsizetype i = 0; i < felder.size(); ++i) {
+            if (felder[i]->fillColour() != farben[std::size_t(i)])
+                return QStringLiteral("%1 %2 shows %3, the harmony of %4 is %5")
+                    .arg(QLatin1String(name))
+                    .arg(i + 1)
+                    .arg(farbText(felder[i]->fillColour()), farbText(basis),
+                         farbText(farben[std::size_t(i)]));
+        }
+    }
+    const int l = control<QSlider>(m_form.get(), QStringLiteral("Regler_L"))->value();
+    const int c = control<QSlider>(m_form.get(), QStringLiteral("Regler_C"))->value();
+    const int h = control<QSlider>(m_form.get(), QStringLiteral("Regler_H"))->value();
+    const OkLch soll = oklchAusFarbe(basis);
+    const bool zeigtBasis = l == qRound(soll.L * 1000) && c == qMin(qRound(soll.C * 1000), 370) &&
+                            (soll.C < OkUnbuntGrenze || h == qRound(soll.H * 10) % 3600);
+    const bool eigeneStellung =
+        srgbAbbilden(OkLch{l / 1000.0, c / 1000.0, h / 10.0}).farbe == basis;
+    if (!zeigtBasis && !eigeneStellung)
+        return QStringLiteral("the OKLCH sliders stand at %1, %2, %3 for %4, which is %5")
+            .arg(l)
+            .arg(c)
+            .arg(h)
+            .arg(farbText(basis), QString::fromStdString(oklchText(basis)));
     return {};
 }
 
@@ -401,6 +598,8 @@ void TestZufallsbenutzung::zufaelligeBenutzungHaeltAlleZusagen()
         return std::count_if(alle.begin(), alle.end(),
                              [this](const QWidget *w) { return w->window() == m_form.get(); });
     };
+    // The font dialog builds its font lists on first use, once.
+    control<FontColourDialog>(m_form.get(), QStringLiteral("FontDialog1"))->currentFont();
     const auto widgetsAmAnfang = widgetAnzahl();
     // Every step is kept, so that undoing them all must give back this page.
     m_form->verlaufNeuBeginnen(0);
@@ -426,6 +625,8 @@ void TestZufallsbenutzung::zufaelligeBenutzungHaeltAlleZusagen()
         [this] { waehleElement(); },
         [this] { rechtsklickHelligkeit(); },
         [this] { rueckgaengigOderWiederholen(); },
+        [this] { schriftfarbeWaehlen(); },
+        [this] { lesbarMachen(); },
     };
     for (int i = 0; i < aktionen; ++i) {
         handlungen[zahl(int(std::size(handlungen)))]();

@@ -57,11 +57,16 @@ QString farbabstandText(double abstand)
     return QString::number(abstand, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-// What one way of seeing loses, one line for each loss.
+// The text rows below AA in one way of seeing, then what it loses against
+// normal vision: rows whose level drops, and pairs of rows that look alike
+// although they clearly differ. A row below AA is named once, with its loss.
 QString verluste(Sehweise sehweise, Farbwert hintergrund, const QList<Textzeile> &zeilen,
                  const std::vector<Lab> &normal)
 {
-    QStringList punkte;
+    QStringList unlesbar;
+    QStringList verloren;
+    // Ctrl+Shift+L helps a row below AA for normal vision too.
+    bool lesbarMachenHilft = false;
     const Farbwert grund = simulierteFarbe(hintergrund, sehweise);
     std::vector<Lab> gesehen;
     gesehen.reserve(std::size_t(zeilen.size()));
@@ -70,26 +75,32 @@ QString verluste(Sehweise sehweise, Farbwert hintergrund, const QList<Textzeile>
         gesehen.push_back(labAusFarbe(farbe));
         const Stufe vorher = textStufe(kontrastverhaeltnis(z.farbe, hintergrund), z.punkt, z.fett);
         const Stufe nachher = textStufe(kontrastverhaeltnis(farbe, grund), z.punkt, z.fett);
-        if (nachher >= vorher)
-            continue;
-        const QString verlust = nachher == Stufe::AA   ? QStringLiteral("nur noch AA statt AAA")
-                                : vorher == Stufe::AAA ? QStringLiteral("AAA und AA gehen verloren")
-                                                       : QStringLiteral("AA geht verloren");
-        punkte << QStringLiteral("%1: %2 statt %3 – %4")
-                      .arg(z.name, kontrastText(farbe, grund), kontrastText(z.farbe, hintergrund),
-                           verlust);
+        const QString kontrast = kontrastText(farbe, grund);
+        if (nachher == Stufe::Keine && vorher == Stufe::Keine) {
+            unlesbar << QStringLiteral("%1: %2 – unter AA").arg(z.name, kontrast);
+            lesbarMachenHilft = true;
+        } else if (nachher < vorher)
+            (nachher == Stufe::Keine ? unlesbar : verloren)
+                << QStringLiteral("%1: %2 statt %3 – %4")
+                       .arg(z.name, kontrast, kontrastText(z.farbe, hintergrund),
+                            nachher == Stufe::AA   ? QStringLiteral("nur noch AA statt AAA")
+                            : vorher == Stufe::AAA ? QStringLiteral("AAA und AA gehen verloren")
+                                                   : QStringLiteral("AA geht verloren"));
     }
     for (std::size_t i = 0; i < gesehen.size(); ++i) {
         for (std::size_t j = i + 1; j < gesehen.size(); ++j) {
             const double vorher = farbabstandCiede2000(normal[i], normal[j]);
             const double nachher = farbabstandCiede2000(gesehen[i], gesehen[j]);
             if (vorher >= DeutlichVerschieden && nachher < KaumUnterscheidbar)
-                punkte << QStringLiteral("%1 und %2 sind kaum zu unterscheiden "
-                                         "(Farbabstand %3 statt %4)")
-                              .arg(zeilen[qsizetype(i)].name, zeilen[qsizetype(j)].name,
-                                   farbabstandText(nachher), farbabstandText(vorher));
+                verloren << QStringLiteral("%1 und %2 sind kaum zu unterscheiden "
+                                           "(Farbabstand ΔE₀₀ %3 statt %4)")
+                                .arg(zeilen[qsizetype(i)].name, zeilen[qsizetype(j)].name,
+                                     farbabstandText(nachher), farbabstandText(vorher));
         }
     }
+    QStringList punkte = unlesbar + verloren;
+    if (lesbarMachenHilft)
+        punkte << QStringLiteral("Strg+Umschalt+L macht die gewählte Zeile lesbar");
     return punkte.isEmpty() ? QStringLiteral("Nichts geht verloren.")
                             : punkte.join(QLatin1Char('\n'));
 }

@@ -16,10 +16,12 @@ class Sehbild;
 
 // The window "Farbsehen": a picture of the preview as it is and as it looks
 // with protanopia, deuteranopia, tritanopia and achromatopsia, side by side,
-// and under each picture what that way of seeing loses: text rows whose
-// contrast drops below the level they reach for normal vision, and pairs of
-// text rows that look alike although they clearly differ. It keeps nothing
-// between openings; it is given the preview and the rows each time.
+// and under each picture first the text rows below AA in that view, then
+// what that way of seeing loses: text rows whose contrast drops below the
+// level they reach for normal vision, and pairs of text rows that look alike
+// although they clearly differ; where Ctrl+Shift+L would help, it says so.
+// It keeps nothing between openings; it is given the preview and the rows
+// each time.
 class FarbsehenFenster : public QWidget
 {
     Q_OBJECT

@@ -4,7 +4,9 @@
 #include "kontrastzeile.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 namespace {
 QString stufenText(Stufe stufe)
@@ -63,6 +65,7 @@ void Kontrastanzeige::aktualisieren(Farbwert hintergrund)
     const QString neu = kontrast + QLatin1Char(' ') + stufenText(stufe);
     if (text() == neu)
         return;
+    m_unterAA = stufe == Stufe::Keine;
     setText(neu);
     // Read out, a dash is no word.
     setAccessibleName(QStringLiteral("Kontrast Zeile %1: %2, %3")
@@ -91,8 +94,27 @@ void Kontrastanzeige::zeilenfarbenNehmen()
     setPalette(eigene);
 }
 
+// "Strg+Umschalt+L: AA mit Helligkeit +37", the position signed, a minus as "−".
+bool Kontrastanzeige::tooltipZeigen(const QHelpEvent *frage)
+{
+    if (!m_unterAA || !m_vorschlag || toolTip().isEmpty())
+        return false;
+    const std::optional<int> position = m_vorschlag();
+    QString was = QStringLiteral("AA ist mit dieser Grundfarbe nicht erreichbar");
+    if (position)
+        was = QStringLiteral("AA mit Helligkeit %1")
+                  .arg(*position > 0   ? QStringLiteral("+%1").arg(*position)
+                       : *position < 0 ? QStringLiteral("−%1").arg(-*position)
+                                       : QStringLiteral("0"));
+    QToolTip::showText(frage->globalPos(), toolTip() + QStringLiteral("\nStrg+Umschalt+L: ") + was,
+                       this);
+    return true;
+}
+
 bool Kontrastanzeige::event(QEvent *event)
 {
+    if (event->type() == QEvent::ToolTip && tooltipZeigen(static_cast<QHelpEvent *>(event)))
+        return true;
     // By the time it is polished the window is built, and whatever the
     // builders did to the row controls' palettes is done.
     if (event->type() == QEvent::Polish || event->type() == QEvent::ApplicationPaletteChange)

@@ -12,6 +12,7 @@ const QList<Tastenkuerzel> &tastenkuerzel()
         {{Qt::CTRL | Qt::SHIFT | Qt::Key_C}, QStringLiteral("Farbschema als CSS kopieren")},
         {{Qt::CTRL | Qt::Key_V}, QStringLiteral("Farbe aus Zwischenablage einfügen")},
         {{Qt::CTRL | Qt::Key_L}, QStringLiteral("Farbsehen öffnen")},
+        {{Qt::CTRL | Qt::SHIFT | Qt::Key_L}, QStringLiteral("Gewählte Zeile lesbar machen (AA)")},
         {{Qt::ALT | Qt::Key_0}, QStringLiteral("Hintergrund auswählen")},
         {{Qt::ALT | Qt::Key_1, Qt::ALT | Qt::Key_2, Qt::ALT | Qt::Key_3, Qt::ALT | Qt::Key_4,
           Qt::ALT | Qt::Key_5, Qt::ALT | Qt::Key_6},

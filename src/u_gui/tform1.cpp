@@ -1,4 +1,4 @@
-// TForm1: the window frame, its three columns and five pages, and start-up.
+// TForm1: the window frame, its three columns and six pages, and start-up.
 #include "tform1.h"
 
 #include "barrierefreiheit.h"
@@ -36,6 +36,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     baueEingabeSeite();
     baueVariationenSeite();
     baueModellSeite();
+    baueHarmonienSeite();
     baueVorschau();
     baueElementspalte();
     baueFarbsehen();
@@ -45,6 +46,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     verlaufEinrichten();
     zwischenablageEinrichten();
     tastaturEinrichten();
+    lesbarEinrichten();
     ersteGroesseSetzen();
 }
 
@@ -100,7 +102,7 @@ void TForm1::baueRahmen()
     baueSeiten();
 }
 
-// The five pages of the tab control, with their titles and hints.
+// The six pages of the tab control, with their titles and hints.
 void TForm1::baueSeiten()
 {
     // The sliders' captions change on every step; their page keeps the
@@ -110,6 +112,7 @@ void TForm1::baueSeiten()
     TabSheet3 = komponente<QWidget>(QStringLiteral("TabSheet3"), PageControl1);
     TabSheet4 = komponente<QWidget>(QStringLiteral("TabSheet4"), PageControl1);
     TabSheet5 = komponente<QWidget>(QStringLiteral("TabSheet5"), PageControl1);
+    TabSheet6 = komponente<ContainedPage>(QStringLiteral("TabSheet6"), PageControl1);
     struct Seite
     {
         QWidget *seite;
@@ -123,6 +126,7 @@ void TForm1::baueSeiten()
         {TabSheet3, QStringLiteral("Eingabe"), QStringLiteral("verschiedene Eingabemöglichkeiten")},
         {TabSheet4, QStringLiteral("Variationen"), QStringLiteral("Variationen der Grundfarbe")},
         {TabSheet5, QStringLiteral("Modell"), QString()},
+        {TabSheet6, QStringLiteral("Harmonien"), QStringLiteral("Farbharmonien im OKLCH-Farbraum")},
     };
     for (const Seite &s : seiten) {
         s.seite->setToolTip(s.hinweis);

@@ -2,6 +2,7 @@
 
 #include "componentregistry.h"
 #include "farbwert.h"
+#include "kontrast.h"
 #include "seitenverlauf.h"
 #include "shape.h"
 
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 
 class AnchorLayout;
@@ -18,11 +20,13 @@ class ColorButton;
 class ContainedPage;
 class FarbsehenFenster;
 class FontColourDialog;
+class GradientStrip;
 class LimitingSpinBox;
 class Notice;
 class PaintBox;
 class QAbstractButton;
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -34,6 +38,7 @@ class QSpinBox;
 class QTabWidget;
 class SilentRangeSlider;
 class Tastenkuerzelfenster;
+struct OkLch;
 
 // The main window. Every control of the program belongs to it; the colour
 // state lives in the controls themselves (slider positions, shape fills and
@@ -46,9 +51,11 @@ class Tastenkuerzelfenster;
 //   tform1_variationen.cpp     variations page
 //   tform1_modell.cpp          colour cube view
 //   tform1_kontrast.cpp        contrast readouts and the window "Farbsehen"
+//   tform1_harmonien.cpp       the page "Harmonien"
 //   tform1_verlauf.cpp         the page as undo reads and restores it
 //   tform1_zwischenablage.cpp  the scheme as CSS, a pasted colour, notes, the rows' menu
 //   tform1_tastatur.cpp        keys, visible focus and the window "Tastenkürzel"
+//   tform1_lesbar.cpp          "Lesbar machen": a row readable at the nearest brightness
 // Undo itself is Seitenverlauf, a readout Kontrastanzeige.
 class TForm1 : public QWidget
 {
@@ -114,6 +121,12 @@ public:
     // ---- Colour cube view (tform1_modell.cpp)
     void ModellPaint(QObject *sender);
 
+    // ---- The page "Harmonien" (tform1_harmonien.cpp)
+    // Shows the base colour on the page, or while the page is hidden notes
+    // that it must when the page shows.
+    void harmonienAktualisieren();
+    static constexpr std::size_t HarmonieAnzahl = 5;
+
 signals:
     // Emitted as the last step each time the mixing colour has been handed on
     // in full: to the preview element, the variations and the cube view.
@@ -150,6 +163,7 @@ private:
     QWidget *TabSheet3 = nullptr;
     QWidget *TabSheet4 = nullptr;
     QWidget *TabSheet5 = nullptr;
+    ContainedPage *TabSheet6 = nullptr;
 
     // ---- Colour state (tform1_farbe.cpp)
     QGroupBox *baueMischfarbe(QWidget *spalte);
@@ -251,6 +265,31 @@ private:
 
     PaintBox *Modell = nullptr;
 
+    // ---- The page "Harmonien" (tform1_harmonien.cpp)
+    void baueHarmonienSeite();
+    void baueHarmonieregler(QWidget *inhalt, QBoxLayout *seite);
+    void baueHarmoniereihen(QWidget *inhalt, QBoxLayout *seite);
+    // The OKLCH the three sliders stand at.
+    OkLch harmonieLch() const;
+    void harmoniereglerBewegt(QObject *sender);
+    void harmoniereglerSetzen(const OkLch &farbe);
+    void harmonieTitelZeigen();
+    void harmonieWaehlen(QObject *sender);
+
+    QGroupBox *GB_L = nullptr;
+    QGroupBox *GB_C = nullptr;
+    QGroupBox *GB_H = nullptr;
+    GradientStrip *Streifen_L = nullptr;
+    GradientStrip *Streifen_C = nullptr;
+    GradientStrip *Streifen_H = nullptr;
+    SilentRangeSlider *Regler_L = nullptr;
+    SilentRangeSlider *Regler_C = nullptr;
+    SilentRangeSlider *Regler_H = nullptr;
+    std::array<QFrame *, HarmonieAnzahl> m_harmoniereihen{};
+    Farbwert m_harmonieBasis;          // the colour the page last showed
+    bool m_harmonienVeraltet = true;   // the base colour changed while it was hidden
+    std::uint8_t m_harmonieSperre = 0; // its own sliders are handing a colour on
+
     // ---- Contrast readouts and colour vision (tform1_kontrast.cpp)
     void baueKontrastanzeige(const Element &e, AnchorLayout *reihe, int zeile, QRect ort);
     void baueFarbsehen();
@@ -296,7 +335,7 @@ public:
 private:
     void zwischenablageEinrichten();
     void elementmenueZeigen(QWidget *panel, const QPoint &stelle);
-    void elementmenueOeffnen(const QPoint &ort);
+    void elementmenueOeffnen(QWidget *panel, const QPoint &ort);
     // Where a note of this part shows: at the focused control, as a key may have acted.
     QWidget *meldeort();
     QString farbschemaAlsCss() const;
@@ -311,4 +350,26 @@ private:
     void tastenkuerzelZeigen();
 
     Tastenkuerzelfenster *m_tastenkuerzel = nullptr;
+    // ---- Making a row readable (tform1_lesbar.cpp)
+public:
+    // "Lesbar machen": row `zeile` (0 the background, against which all six
+    // text rows count) reaches the level at the brightness nearest to the one
+    // it stores, as by hand: the row selected as its toggle does it, then the
+    // brightness slider moved; the base colour stays. One undo step. Where no
+    // brightness reaches the level, nothing changes and a note says so.
+    void lesbarMachen(std::size_t zeile, Stufe stufe);
+
+private:
+    void lesbarEinrichten();
+    // The menu entries act on this row, and are offered where it falls short.
+    void lesbarAnbieten(std::size_t zeile);
+    // Whether the row as it shows (the background: every text row) reaches the level.
+    bool lesbarBei(std::size_t zeile, Stufe stufe) const;
+    // The brightness lesbarMachen would set, or nothing where none reaches the level.
+    std::optional<int> lesbarePosition(std::size_t zeile, Stufe stufe) const;
+
+    QAction *m_lesbarAA = nullptr;
+    QAction *m_lesbarAAA = nullptr;
+    QAction *m_lesbarMachen = nullptr; // Ctrl+Shift+L, AA for the selected element
+    std::size_t m_menuezeile = 0;
 };

@@ -6,7 +6,8 @@
 //   2. GrundfarbeAendern settles the brightness slider silently: position 0, range of the base;
 //   3. the mixing shape takes the base colour (a brightness step: the adjusted colour);
 //   4. a real change of that fill runs MischfarbeAendern, once;
-//   5. MischfarbeAendern: caption, shape, selected element, variation rows, cube view.
+//   5. MischfarbeAendern: caption, shape, selected element, variation rows, cube view;
+//   6. GrundfarbeAendern last brings the page "Harmonien" up to date (notes it while hidden).
 #include "tform1.h"
 
 #include "containedpage.h"
@@ -165,6 +166,9 @@ void TForm1::GrundfarbeAendern()
     Regler_Abdunkeln_Aufhellen->setMaximumSilently(
         AbstandWeiss(basis.rot(), basis.gruen(), basis.blau()));
     Shape_Mischfarbe->setFillColour(basis);
+    // Here and not with the variations: a new base colour equal to the old
+    // mixing colour changes no fill.
+    harmonienAktualisieren();
 }
 
 void TForm1::Regler_Abdunkeln_AufhellenChange()

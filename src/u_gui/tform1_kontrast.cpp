@@ -21,6 +21,8 @@ void TForm1::baueKontrastanzeige(const Element &e, AnchorLayout *reihe, int zeil
     anzeige->setFixedSize(ort.size());
     reihe->addAnchored(anzeige, ort);
     connect(anzeige, &Kontrastanzeige::clicked, this, &TForm1::farbsehenOeffnen);
+    anzeige->vorschlagSetzen(
+        [this, zeile] { return lesbarePosition(std::size_t(zeile), Stufe::AA); });
     connect(this, &TForm1::zeilenGeaendert, anzeige,
             [this, anzeige] { anzeige->aktualisieren(Hintergrundflaeche->fillColour()); });
 }
@@ -55,7 +57,8 @@ void TForm1::farbsehenAktualisieren()
     QList<Textzeile> zeilen;
     for (std::size_t i = 1; i < m_elemente.size(); ++i) {
         zeilen.append(textzeile(m_elemente[i].vorschau));
-        zeilen.back().name = QStringLiteral("Zeile %1").arg(i);
+        // Named as the page names its fields.
+        zeilen.back().name = m_elemente[i].vorschau->accessibleName();
     }
     m_farbsehen->aktualisieren(Vorschau, Hintergrundflaeche->fillColour(), zeilen);
 }

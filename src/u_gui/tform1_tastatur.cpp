@@ -75,7 +75,9 @@ void TForm1::tastaturEinrichten()
     kontextmenue->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
     connect(kontextmenue, &QAction::triggered, this, &TForm1::kontextmenueMitTaste);
     for (const Element &e : m_elemente)
-        new Zeilenmenuetaste(e.panel, [this](const QPoint &ort) { elementmenueOeffnen(ort); });
+        new Zeilenmenuetaste(e.panel, [this, panel = e.panel](const QPoint &ort) {
+            elementmenueOeffnen(panel, ort);
+        });
 
     connect(taste(QStringLiteral("TastenkuerzelZeigen"), QStringLiteral("Tastenkürzel"),
                   QKeySequence(Qt::Key_F1)),

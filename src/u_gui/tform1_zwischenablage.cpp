@@ -73,11 +73,16 @@ void TForm1::farbeEinfuegen()
 {
     m_verlauf->abschliessen();
     const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
-    if (const std::optional<Farbwert> farbe =
-            farbeAusCss(std::string_view(text.constData(), std::size_t(text.size()))))
-        ReglerSetzen(*farbe);
-    else
+    const std::optional<CssFarbe> farbe =
+        cssFarbeLesen(std::string_view(text.constData(), std::size_t(text.size())));
+    if (!farbe) {
         hinweisZeigen(QStringLiteral("Keine Farbe in der Zwischenablage"), meldeort());
+        return;
+    }
+    ReglerSetzen(farbe->farbe);
+    // The colour itself lies outside sRGB; the user should know this is a stand-in.
+    if (farbe->angepasst)
+        hinweisZeigen(QStringLiteral("Farbe eingefügt, an sRGB angepasst"), meldeort());
 }
 
 QWidget *TForm1::meldeort()
@@ -93,10 +98,10 @@ void TForm1::elementmenueZeigen(QWidget *panel, const QPoint &stelle)
     QWidget *darunter = panel->childAt(stelle);
     if (darunter != nullptr && qobject_cast<QLabel *>(darunter) == nullptr)
         return;
-    elementmenueOeffnen(panel->mapToGlobal(stelle));
+    elementmenueOeffnen(panel, panel->mapToGlobal(stelle));
 }
 
-void TForm1::elementmenueOeffnen(const QPoint &ort)
+void TForm1::elementmenueOeffnen(QWidget *panel, const QPoint &ort)
 {
     m_verlauf->aufzeichnen();
     if (m_elementmenue == nullptr) {
@@ -106,6 +111,12 @@ void TForm1::elementmenueOeffnen(const QPoint &ort)
                                     m_schemaKopieren, m_farbeEinfuegen});
         m_elementmenue->addSeparator();
         m_elementmenue->addAction(m_farbsehenOeffnen);
+        m_elementmenue->addSeparator();
+        m_elementmenue->addActions({m_lesbarAA, m_lesbarAAA});
+    }
+    for (std::size_t zeile = 0; zeile < m_elemente.size(); ++zeile) {
+        if (m_elemente[zeile].panel == panel)
+            lesbarAnbieten(zeile);
     }
     m_elementmenue->popup(ort);
 }

@@ -1,0 +1,128 @@
+// TForm1: "Lesbar machen", the brightness nearest to the current one at which
+// a text row, or every row against the background, reaches AA or AAA.
+#include "tform1.h"
+
+#include "kontrast.h"
+#include "kontrastzeile.h"
+#include "lesbarkeit.h"
+#include "seitenverlauf.h"
+#include "silentrangeslider.h"
+#include "tag.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+QString stufenName(Stufe stufe)
+{
+    return stufe == Stufe::AAA ? QStringLiteral("AAA") : QStringLiteral("AA");
+}
+
+Lesetext lesetext(const QWidget *feld)
+{
+    const Textzeile z = textzeile(feld);
+    return {z.farbe, z.punkt, z.fett};
+}
+} // namespace
+
+void TForm1::lesbarEinrichten()
+{
+    struct Eintrag
+    {
+        QAction *&aktion;
+        const char *name;
+        Stufe stufe;
+    };
+    const Eintrag eintraege[] = {{m_lesbarAA, "LesbarAA", Stufe::AA},
+                                 {m_lesbarAAA, "LesbarAAA", Stufe::AAA}};
+    // The rows' menu takes them as it is first opened.
+    for (const Eintrag &e : eintraege) {
+        e.aktion =
+            komponente<QAction>(QString::fromLatin1(e.name), this,
+                                QStringLiteral("Lesbar machen (%1)").arg(stufenName(e.stufe)));
+        const Stufe stufe = e.stufe;
+        connect(e.aktion, &QAction::triggered, this,
+                [this, stufe] { lesbarMachen(m_menuezeile, stufe); });
+    }
+
+    m_lesbarMachen = komponente<QAction>(QStringLiteral("LesbarMachen"), this,
+                                         QStringLiteral("Lesbar machen (AA)"));
+    m_lesbarMachen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    addAction(m_lesbarMachen);
+    connect(m_lesbarMachen, &QAction::triggered, this, [this] {
+        for (std::size_t zeile = 0; zeile < m_elemente.size(); ++zeile) {
+            if (m_elemente[zeile].auswahl->isChecked()) {
+                lesbarMachen(zeile, Stufe::AA);
+                return;
+            }
+        }
+    });
+}
+
+void TForm1::lesbarAnbieten(std::size_t zeile)
+{
+    m_menuezeile = zeile;
+    m_lesbarAA->setEnabled(!lesbarBei(zeile, Stufe::AA));
+    m_lesbarAAA->setEnabled(!lesbarBei(zeile, Stufe::AAA));
+}
+
+bool TForm1::lesbarBei(std::size_t zeile, Stufe stufe) const
+{
+    const Farbwert hintergrund = Hintergrundflaeche->fillColour();
+    const auto haelt = [&](const Element &e) {
+        const Textzeile z = textzeile(e.vorschau);
+        return textStufe(kontrastverhaeltnis(z.farbe, hintergrund), z.punkt, z.fett) >= stufe;
+    };
+    if (zeile != 0)
+        return haelt(m_elemente[zeile]);
+    const Elementbereich texte = textElemente();
+    return std::all_of(texte.begin(), texte.end(), haelt);
+}
+
+std::optional<int> TForm1::lesbarePosition(std::size_t zeile, Stufe stufe) const
+{
+    // Where selecting the row puts the sliders.
+    const Element &e = m_elemente[zeile];
+    const Farbwert grundfarbe(static_cast<std::uint32_t>(Tag(e.vorschau)));
+    const int anpassung = Tag(e.rgba);
+    if (zeile != 0) {
+        const Lesetext z = lesetext(e.vorschau);
+        return lesbareTextposition(grundfarbe, anpassung, Hintergrundflaeche->fillColour(), z.punkt,
+                                   z.fett, stufe);
+    }
+    std::vector<Lesetext> zeilen;
+    for (const Element &t : textElemente())
+        zeilen.push_back(lesetext(t.vorschau));
+    return lesbareHintergrundposition(grundfarbe, anpassung, zeilen, stufe);
+}
+
+void TForm1::lesbarMachen(std::size_t zeile, Stufe stufe)
+{
+    const Element &e = m_elemente[zeile];
+    const std::optional<int> position = lesbarePosition(zeile, stufe);
+    if (!position) {
+        // At the row: under its readout, or the background's caption.
+        QWidget *ort = m_komponenten.find<QWidget>(
+            zeile == 0 ? QStringLiteral("Label6") : QStringLiteral("Kontrast%1").arg(zeile));
+        hinweisZeigen(
+            QStringLiteral("%1 ist mit dieser Grundfarbe nicht erreichbar").arg(stufenName(stufe)),
+            ort);
+        return;
+    }
+    // What came before is a step of its own; selection and brightness are one.
+    m_verlauf->abschliessen();
+    // As a click on its toggle: checked, and its colour comes to the sliders.
+    {
+        const QSignalBlocker sperre(e.auswahl);
+        e.auswahl->setChecked(true);
+    }
+    AuswahlAendern(e.auswahl);
+    Regler_Abdunkeln_Aufhellen->setValue(*position);
+    m_verlauf->abschliessen();
+}
