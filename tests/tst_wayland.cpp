@@ -8,9 +8,13 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -26,6 +30,7 @@
 namespace {
 constexpr int LinksKnopf = 0x110;
 constexpr int RechtsKnopf = 0x111;
+constexpr int EscapeTaste = 1;
 const QString Ausgabe1 = QStringLiteral("HEADLESS-1");
 const QString Ausgabe2 = QStringLiteral("HEADLESS-2");
 // The outputs' physical sizes, as sitzung.sh makes them.
@@ -64,6 +69,29 @@ QScreen *bildschirm(const QString &name)
             return s;
     }
     return nullptr;
+}
+
+// Started by wayland/sitzung.sh --portal only.
+bool portalLaeuft()
+{
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(
+        QStringLiteral("org.freedesktop.portal.Desktop"));
+}
+
+// The colour in a portal's answer as dbus-monitor shows it, each channel
+// rounded to 0-255; empty where none was answered.
+QString farbeDerAntwort(const QByteArray &mitschnitt)
+{
+    static const QRegularExpression farbe(QStringLiteral(
+        R"("color"\s*variant\s*struct \{\s*double (\S+)\s*double (\S+)\s*double (\S+))"));
+    const QRegularExpressionMatch treffer = farbe.match(QString::fromUtf8(mitschnitt));
+    if (!treffer.hasMatch())
+        return {};
+    QString text;
+    for (int kanal = 1; kanal <= 3; ++kanal)
+        text += QStringLiteral("%1").arg(std::lround(treffer.captured(kanal).toDouble() * 255), 2,
+                                         16, QLatin1Char('0'));
+    return text.toUpper();
 }
 
 QList<QWidget *> abdeckungen()
@@ -114,6 +142,9 @@ public:
                befehl(QStringLiteral("loslassen %1").arg(knopf));
     }
 
+    // On the seat's keyboard, as a program that is not ours sees it.
+    bool taste(int code) { return befehl(QStringLiteral("taste %1").arg(code)); }
+
 private:
     bool befehl(const QString &text)
     {
@@ -152,12 +183,17 @@ private slots:
     void abbrechenAendertNichts();
     void ohneBildschirmkopieUndPortalGesperrt();
     void zwischenablage();
+    void portalWahlNimmtSlurpsPunkt();
+    void portalAbbrechenAendertNichts();
 
 private:
     // Scales of the two outputs, the second to the right of the first.
     void skalieren(qreal faktor1, qreal faktor2);
     // Clicks "Farbe vom Bildschirm …" and waits for every output's cover.
     void wahlStarten();
+    // Forces the portal's path, as on a desktop without screencopy, and
+    // clicks "Farbe vom Bildschirm …"; the pick then runs in the portal.
+    void portalWahlStarten();
     QPointF mitte(QWidget *w) const;
 
     std::unique_ptr<TForm1> m_form;
@@ -353,6 +389,8 @@ void TestWayland::abbrechenAendertNichts()
 // there is nothing to pick with.
 void TestWayland::ohneBildschirmkopieUndPortalGesperrt()
 {
+    if (portalLaeuft())
+        QSKIP("a portal runs in this session");
     auto *wahl = m_form->findChild<BildschirmfarbWahl *>();
     wahl->erkennen(QGuiApplication::platformName(), false);
     QTRY_VERIFY(!m_knopf->isEnabled());
@@ -385,11 +423,86 @@ void TestWayland::zwischenablage()
     QTRY_COMPARE(geklickt.count(), 1);
     const QString hintergrund =
         farbText(control<Shape>(m_form.get(), "Hintergrundflaeche")->fillColour());
-    // wl-paste asks us for the text: our event loop has to run meanwhile.
-    QProcess einfuegen;
-    einfuegen.start(QStringLiteral("wl-paste"), {QStringLiteral("-n")});
-    QTRY_COMPARE(einfuegen.state(), QProcess::NotRunning);
-    QCOMPARE(QString::fromLatin1(einfuegen.readAllStandardOutput()), hintergrund);
+    // wl-paste asks us for the text: our event loop has to run meanwhile. Our
+    // offer reaches the compositor with the next flush of the connection, so
+    // a wl-paste started just before it still finds the old, empty selection.
+    const auto einfuegen = [] {
+        QProcess wlPaste;
+        wlPaste.start(QStringLiteral("wl-paste"), {QStringLiteral("-n")});
+        QDeadlineTimer frist(10000);
+        while (wlPaste.state() != QProcess::NotRunning && !frist.hasExpired())
+            QTest::qWait(10);
+        return QString::fromLatin1(wlPaste.readAllStandardOutput());
+    };
+    QTRY_COMPARE(einfuegen(), hintergrund);
+}
+
+void TestWayland::portalWahlStarten()
+{
+    skalieren(1.0, 1.0);
+    auto *wahl = m_form->findChild<BildschirmfarbWahl *>();
+    wahl->erkennen(QGuiApplication::platformName(), false);
+    QTRY_COMPARE(wahl->verfuegbarkeit(), BildschirmfarbWahl::Verfuegbarkeit::Portal);
+    QTRY_VERIFY(m_knopf->isEnabled());
+    QVERIFY(m_zeiger->bewegen(mitte(m_knopf) + QPointF(30, 3)));
+    QVERIFY(m_zeiger->bewegen(mitte(m_knopf)));
+    QTRY_VERIFY(m_knopf->underMouse());
+    QVERIFY(m_zeiger->klicken(LinksKnopf));
+    QTRY_VERIFY(wahl->laeuft());
+    // Over the second output's background, where a click that comes before
+    // slurp is up meets no window.
+    QVERIFY(m_zeiger->bewegen(bildschirm(Ausgabe2)->geometry().topLeft() + QPointF(437.5, 301.5)));
+}
+
+// The real portal runs slurp, which takes the virtual pointer's click, and
+// answers; the answer is the base colour. On wlroots desktops that answer is
+// the colour of slurp's own overlay, which is why our picker comes first
+// there; the exactness of this path is tested against our own portal.
+void TestWayland::portalWahlNimmtSlurpsPunkt()
+{
+    if (!portalLaeuft())
+        QSKIP("no portal in this session: tst_wayland_portal runs this test with one");
+    QProcess mitschnitt;
+    mitschnitt.start(QStringLiteral("dbus-monitor"),
+                     {QStringLiteral("--session"),
+                      QStringLiteral("type='signal',interface='org.freedesktop.portal.Request',"
+                                     "member='Response'")});
+    // It says it listens with a signal of the bus's own.
+    QVERIFY(mitschnitt.waitForReadyRead(10000));
+    auto *wahl = m_form->findChild<BildschirmfarbWahl *>();
+    QSignalSpy gewaehlt(wahl, &BildschirmfarbWahl::gewaehlt);
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(0x12, 0x34, 0x56));
+    portalWahlStarten();
+    if (QTest::currentTestFailed())
+        return;
+    // slurp takes a click once its overlay is up; until then they go by.
+    QTRY_VERIFY_WITH_TIMEOUT((m_zeiger->klicken(LinksKnopf), !gewaehlt.isEmpty()), 20000);
+    QCOMPARE(gewaehlt.count(), 1);
+    QVERIFY(abdeckungen().isEmpty());
+    QByteArray antwort;
+    QTRY_VERIFY((antwort += mitschnitt.readAll(), !farbeDerAntwort(antwort).isEmpty()));
+    QCOMPARE(farbeDerAntwort(antwort), farbText(m_form->Grundfarbe()));
+    mitschnitt.terminate();
+    QVERIFY(mitschnitt.waitForFinished());
+}
+
+void TestWayland::portalAbbrechenAendertNichts()
+{
+    if (!portalLaeuft())
+        QSKIP("no portal in this session: tst_wayland_portal runs this test with one");
+    auto *wahl = m_form->findChild<BildschirmfarbWahl *>();
+    QSignalSpy gewaehlt(wahl, &BildschirmfarbWahl::gewaehlt);
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(0x12, 0x34, 0x56));
+    portalWahlStarten();
+    if (QTest::currentTestFailed())
+        return;
+    // Escape on the seat's keyboard, which slurp holds once it is up. The
+    // wlr backend reports a cancelled slurp as a failure, and the portal
+    // passes that on: the pick ends either way, and nothing changes.
+    QTRY_VERIFY_WITH_TIMEOUT((m_zeiger->taste(EscapeTaste), !wahl->laeuft()), 20000);
+    QVERIFY(gewaehlt.isEmpty());
+    QCOMPARE(m_form->Grundfarbe(), Farbwert::ausKanaelen(0x12, 0x34, 0x56));
+    QTRY_VERIFY(m_knopf->isEnabled());
 }
 
 QTEST_MAIN(TestWayland)

@@ -18,7 +18,7 @@ if [[ ${1:-} == --portal ]]; then
 fi
 
 needed=(sway swaybg swaymsg grim dbus-daemon dbus-send setpriv wl-copy wl-paste)
-[[ $portal == 1 ]] && needed+=(pipewire slurp /usr/libexec/xdg-desktop-portal
+[[ $portal == 1 ]] && needed+=(pipewire slurp dbus-monitor /usr/libexec/xdg-desktop-portal
     /usr/libexec/xdg-desktop-portal-wlr /usr/libexec/xdg-permission-store)
 for program in "${needed[@]}"; do
     if ! command -v "$program" >/dev/null; then
@@ -135,9 +135,18 @@ if [[ $portal == 1 ]]; then
     setpriv --pdeathsig TERM /usr/libexec/xdg-permission-store >"$work/permission.log" 2>&1 &
     pids+=($!)
     await_name org.freedesktop.impl.portal.PermissionStore
-    # The portal looks for its backends once, as it starts.
+    # The portal looks for its backends once, as it starts. Version 1.16 offers
+    # its Screenshot portal, PickColor with it, only where a backend for
+    # Access is named too, which it asks before a screenshot taken without a
+    # dialog; the wlr backend has none. PickColor never asks it, so the name
+    # given here need not be served.
     await_name org.freedesktop.impl.portal.desktop.wlr
-    setpriv --pdeathsig TERM /usr/libexec/xdg-desktop-portal -r >"$work/portal.log" 2>&1 &
+    mkdir "$work/portale"
+    cp /usr/share/xdg-desktop-portal/portals/wlr.portal "$work/portale/"
+    printf '[portal]\nDBusName=%s\nInterfaces=%s;\nUseIn=sway;\n' \
+        de.chromela.Test.Zugriff org.freedesktop.impl.portal.Access >"$work/portale/zugriff.portal"
+    XDG_DESKTOP_PORTAL_DIR=$work/portale setpriv --pdeathsig TERM \
+        /usr/libexec/xdg-desktop-portal -r >"$work/portal.log" 2>&1 &
     pids+=($!)
     await_name org.freedesktop.portal.Desktop
 fi
