@@ -682,13 +682,6 @@ void TestBarrierefreiheit::kontextmenueMitTaste()
     QFETCH(QString, fokus);
     QFETCH(int, taste);
     QFETCH(bool, zeilenmenue);
-    QMenu *elementmenue = nullptr;
-    for (QMenu *menue : m_form->findChildren<QMenu *>()) {
-        if (menue->actions().contains(
-                control<QAction>(m_form.get(), QStringLiteral("Rueckgaengig"))))
-            elementmenue = menue;
-    }
-    QVERIFY(elementmenue);
     QWidget *ziel = control(m_form.get(), fokus);
     ziel->setFocus(Qt::TabFocusReason);
     const QKeyCombination kombination = QKeyCombination::fromCombined(taste);
@@ -705,7 +698,12 @@ void TestBarrierefreiheit::kontextmenueMitTaste()
     });
     QTest::keyClick(ziel, kombination.key(), kombination.keyboardModifiers());
     QTRY_VERIFY(!ort.isNull());
-    QCOMPARE(offen == elementmenue, zeilenmenue);
+    // The rows' menu is made as it first opens and then kept; a control's own
+    // menu is gone once closed.
+    const bool zeilenmenueOffen =
+        offen &&
+        offen->actions().contains(control<QAction>(m_form.get(), QStringLiteral("Rueckgaengig")));
+    QCOMPARE(zeilenmenueOffen, zeilenmenue);
     if (!zeilenmenue)
         return;
     // At the control, not where the pointer happens to be.

@@ -355,7 +355,8 @@ void TestKontrast::farbsehenOeffnet()
     QFETCH(QString, ziel);
     QFETCH(bool, kurzbefehl);
 
-    QVERIFY(!farbsehen()->isVisible());
+    // Made as it first opens.
+    QVERIFY(m_form->findChild<QWidget *>(QStringLiteral("Farbsehen")) == nullptr);
     QWidget *w = widget(ziel);
     if (kurzbefehl) {
         w->setFocus();

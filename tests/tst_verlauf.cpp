@@ -109,6 +109,7 @@ private slots:
     void cleanup() { m_form.schliessen(); }
 
     void amAnfangNichtsZuTun();
+    void ersteHandlungNachDemStart();
     void jedeHandlungIstEinSchritt_data();
     void jedeHandlungIstEinSchritt();
     void alleHandlungenZurueckUndWieder();
@@ -331,6 +332,21 @@ void TestVerlauf::amAnfangNichtsZuTun()
     strg(Qt::Key_Z);
     strg(Qt::Key_Z, Qt::ShiftModifier);
     QCOMPARE(seite(), anfang);
+}
+
+// The page as it was at the start is what undoing the first action gives back.
+// Releases of the keys go on from the slider to its parents, named ones among
+// them: the keys are still one step, put down to the slider.
+void TestVerlauf::ersteHandlungNachDemStart()
+{
+    const TForm1::Seitenzustand anfang = seite();
+    auto *regler = w<QSlider>(QStringLiteral("Regler_Rot"));
+    tasten(regler, regler->value() < 128 ? Qt::Key_Right : Qt::Key_Left, 3);
+    QVERIFY(seite() != anfang);
+    QVERIFY(kannRueckgaengig());
+    strg(Qt::Key_Z);
+    QCOMPARE(seite(), anfang);
+    QVERIFY(!kannRueckgaengig());
 }
 
 void TestVerlauf::jedeHandlungIstEinSchritt_data()

@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFrame>
 #include <QGroupBox>
@@ -72,6 +73,8 @@ private slots:
 
     void fontColourDialogKeys_data();
     void fontColourDialogKeys();
+    void fontColourDialogBuiltOnFirstUse_data();
+    void fontColourDialogBuiltOnFirstUse();
 };
 
 void TestWrappers::shapeFillRunsHandlerOnlyOnRealChange()
@@ -769,6 +772,56 @@ void TestWrappers::linkedOutlineMarksTheFieldOnly()
     }
     QVERIFY(!outline->isShown());
     QCOMPARE(surface->grab().toImage(), plain);
+}
+
+// Its content is made when it is first used, whichever way that is, and then
+// works as if it had been there from the start.
+void TestWrappers::fontColourDialogBuiltOnFirstUse_data()
+{
+    QTest::addColumn<int>("use");
+    QTest::newRow("a colour set") << 0;
+    QTest::newRow("a colour read") << 1;
+    QTest::newRow("a font set") << 2;
+    QTest::newRow("shown") << 3;
+}
+
+void TestWrappers::fontColourDialogBuiltOnFirstUse()
+{
+    QFETCH(int, use);
+    FontColourDialog d;
+    QVERIFY(d.findChildren<QWidget *>().isEmpty());
+    QFont schrift = QApplication::font();
+    schrift.setPointSize(17);
+    switch (use) {
+    case 0:
+        d.setCurrentColour(alsQColor(Farben::Blau));
+        QCOMPARE(d.currentColour(), alsQColor(Farben::Blau));
+        break;
+    case 1:
+        // The colour choice starts at the control's default colour.
+        QVERIFY(!d.currentColour().isValid());
+        break;
+    case 2:
+        d.setCurrentFont(schrift);
+        QCOMPARE(d.currentFont().pointSize(), 17);
+        break;
+    default:
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        break;
+    }
+    QVERIFY(d.findChild<QFontDialog *>() != nullptr);
+    QVERIFY(d.findChild<QComboBox *>(QStringLiteral("Farbe")) != nullptr);
+    auto *knoepfe = d.findChild<QDialogButtonBox *>();
+    QVERIFY(knoepfe != nullptr);
+    QVERIFY(knoepfe->button(QDialogButtonBox::Ok)->isDefault());
+    // Once made, nothing is made twice.
+    const auto teile = d.findChildren<QWidget *>().size();
+    d.setCurrentColour(alsQColor(Farben::Rot));
+    d.setCurrentFont(schrift);
+    QCOMPARE(d.findChildren<QWidget *>().size(), teile);
+    QCOMPARE(d.currentColour(), alsQColor(Farben::Rot));
+    QCOMPARE(d.currentFont().pointSize(), 17);
 }
 
 QTEST_MAIN(TestWrappers)

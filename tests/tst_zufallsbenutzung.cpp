@@ -593,8 +593,10 @@ void TestZufallsbenutzung::zufaelligeBenutzungHaeltAlleZusagen()
     // Tool tips, such as the note after a copy, come and go by themselves.
     const auto widgetAnzahl = [this] {
         const QList<QWidget *> alle = m_form->findChildren<QWidget *>();
+        // The window's own: notes, menus and windows of their own such as
+        // "Farbsehen" are made as they are first needed.
         return std::count_if(alle.begin(), alle.end(),
-                             [](const QWidget *w) { return w->windowType() != Qt::ToolTip; });
+                             [this](const QWidget *w) { return w->window() == m_form.get(); });
     };
     // The font dialog builds its font lists on first use, once.
     control<FontColourDialog>(m_form.get(), QStringLiteral("FontDialog1"))->currentFont();

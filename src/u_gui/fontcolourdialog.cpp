@@ -24,7 +24,50 @@ const int NotFound = -1;
 FontColourDialog::FontColourDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Schriftart"));
+}
 
+void FontColourDialog::setVisible(bool visible)
+{
+    if (visible)
+        build();
+    QDialog::setVisible(visible);
+}
+
+// Built on first use: the buttons look up their icons in the desktop's icon
+// theme (a quarter of the program's start up to its first paint) and Qt's
+// font dialog loads the whole font database.
+void FontColourDialog::build() const
+{
+    if (m_fonts != nullptr)
+        return;
+    auto *self = const_cast<FontColourDialog *>(this);
+    // Made in the order of the focus chain the dialog has always had.
+    QHBoxLayout *colourRow = self->buildColourRow();
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, self);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, self, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, self, &QDialog::reject);
+
+    m_fonts = new QFontDialog(self);
+    m_fonts->setWindowFlags(Qt::Widget);
+    m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    // Escape, or Return in the family list, ends the embedded dialog only:
+    // bring it back and end ours the same way.
+    connect(m_fonts, &QDialog::finished, self, [self](int result) {
+        self->m_fonts->setVisible(true);
+        self->done(result);
+    });
+    // Return in its fields would be swallowed, having no default button there.
+    m_fonts->installEventFilter(self);
+
+    auto *layout = new QVBoxLayout(self);
+    layout->addWidget(m_fonts);
+    layout->addLayout(colourRow);
+    layout->addWidget(buttons);
+}
+
+QHBoxLayout *FontColourDialog::buildColourRow()
+{
     m_colours = new QComboBox(this);
     m_colours->setObjectName(QStringLiteral("Farbe"));
     struct NamedColour
@@ -49,37 +92,19 @@ FontColourDialog::FontColourDialog(QWidget *parent) : QDialog(parent)
     label->setBuddy(m_colours);
     colourRow->addWidget(label);
     colourRow->addWidget(m_colours, 1);
-
-    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    m_layout = new QVBoxLayout(this);
-    m_layout->addLayout(colourRow);
-    m_layout->addWidget(m_buttons);
+    return colourRow;
 }
 
 QFontDialog *FontColourDialog::fonts() const
 {
-    if (m_fonts)
-        return m_fonts;
-    // Built on first use: it loads the whole font database, which would
-    // otherwise cost every start of the program about 15 ms.
-    auto *self = const_cast<FontColourDialog *>(this);
-    m_fonts = new QFontDialog(self);
-    m_fonts->setWindowFlags(Qt::Widget);
-    m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    // Escape, or Return in the family list, ends the embedded dialog only:
-    // bring it back and end ours the same way.
-    connect(m_fonts, &QDialog::finished, self, [self](int result) {
-        self->m_fonts->setVisible(true);
-        self->done(result);
-    });
-    // Return in its fields would be swallowed, having no default button there.
-    m_fonts->installEventFilter(self);
-    m_layout->insertWidget(0, m_fonts);
+    build();
     return m_fonts;
+}
+
+QComboBox *FontColourDialog::colours() const
+{
+    build();
+    return m_colours;
 }
 
 QFont FontColourDialog::currentFont() const
@@ -106,11 +131,12 @@ void FontColourDialog::setCurrentFont(const QFont &font)
 
 QColor FontColourDialog::currentColour() const
 {
-    return m_colours->currentData().value<QColor>();
+    return colours()->currentData().value<QColor>();
 }
 
 void FontColourDialog::setCurrentColour(const QColor &colour)
 {
+    build();
     int index = m_colours->findData(colour);
     if (index == NotFound) {
         const int custom = m_colours->findText(QStringLiteral("Benutzerdefiniert"));
@@ -124,7 +150,7 @@ void FontColourDialog::setCurrentColour(const QColor &colour)
 
 bool FontColourDialog::ask()
 {
-    fonts();
+    build();
     if (m_answer)
         return m_answer(*this);
     return exec() == QDialog::Accepted;

@@ -7,9 +7,8 @@
 #include <functional>
 
 class QComboBox;
-class QDialogButtonBox;
 class QFontDialog;
-class QVBoxLayout;
+class QHBoxLayout;
 
 // A modal font dialog that also returns a text colour (QFontDialog has none).
 // Qt's font dialog is embedded without its buttons beside a colour choice and
@@ -38,15 +37,19 @@ public:
     // Shows the dialog modally (or lets the answer decide); true on OK.
     bool ask();
 
+    void setVisible(bool visible) override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Makes the content, once: nothing of it is needed before the dialog is used.
+    void build() const;
+    QHBoxLayout *buildColourRow();
     QFontDialog *fonts() const;
+    QComboBox *colours() const;
 
     mutable QFontDialog *m_fonts = nullptr;
-    QVBoxLayout *m_layout = nullptr;
-    QComboBox *m_colours = nullptr;
-    QDialogButtonBox *m_buttons = nullptr;
+    mutable QComboBox *m_colours = nullptr;
     Answer m_answer;
 };

@@ -94,7 +94,8 @@ bool Seitenverlauf::eventFilter(QObject *ziel, QEvent *ereignis)
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
     case QEvent::Wheel:
-        if (ziel->isWidgetType() && static_cast<QWidget *>(ziel)->window() == m_fenster)
+        if (ziel->isWidgetType() && static_cast<QWidget *>(ziel)->window() == m_fenster &&
+            !weitergereicht(static_cast<QWidget *>(ziel), ereignis))
             eingabeBeginnt(static_cast<QWidget *>(ziel), ereignis);
         break;
     case QEvent::Hide:
@@ -105,6 +106,17 @@ bool Seitenverlauf::eventFilter(QObject *ziel, QEvent *ereignis)
         break;
     }
     return false;
+}
+
+bool Seitenverlauf::weitergereicht(QWidget *ziel, const QEvent *ereignis)
+{
+    // An event a widget leaves goes on to its parents, each time through here:
+    // its first receiver alone counts, and the page is compared once.
+    const bool weiter = ereignis == m_letzteEingabe && m_letztesZiel != nullptr &&
+                        ziel->isAncestorOf(m_letztesZiel);
+    m_letzteEingabe = ereignis;
+    m_letztesZiel = ziel;
+    return weiter;
 }
 
 const QObject *Seitenverlauf::controlVon(QWidget *ziel) const

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -76,6 +77,8 @@ private:
     // window's widgets before the widget gets it, and a modal dialog closing:
     // its result is taken after the event loop resumes.
     bool eventFilter(QObject *ziel, QEvent *ereignis) override;
+    // Whether the event is one already seen, on its way up from a child.
+    bool weitergereicht(QWidget *ziel, const QEvent *ereignis);
     void eingabeBeginnt(QWidget *ziel, QEvent *ereignis);
     const QObject *controlVon(QWidget *ziel) const;
     void herstellen(const Seitenzustand &zustand);
@@ -87,6 +90,9 @@ private:
     QList<const QObject *> m_stufenweise;
     Seitenzustand m_aufgezeichnet; // the page as the newest step left it
     Eingabe m_eingabe;
+    // Only compared with, never read: the input event seen last and where.
+    const QEvent *m_letzteEingabe = nullptr;
+    QPointer<QWidget> m_letztesZiel;
     bool m_pruefungAngemeldet = false;
     QUndoStack *m_stapel = nullptr;
     QAction *m_rueckgaengig = nullptr;

@@ -27,10 +27,9 @@ void TForm1::baueKontrastanzeige(const Element &e, AnchorLayout *reihe, int zeil
             [this, anzeige] { anzeige->aktualisieren(Hintergrundflaeche->fillColour()); });
 }
 
+// The window itself is made as it first opens.
 void TForm1::baueFarbsehen()
 {
-    m_farbsehen = komponente<FarbsehenFenster>(QStringLiteral("Farbsehen"), this);
-
     m_farbsehenOeffnen = new QAction(QStringLiteral("Farbsehen"), this);
     m_farbsehenOeffnen->setObjectName(QStringLiteral("FarbsehenOeffnen"));
     m_farbsehenOeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -40,16 +39,16 @@ void TForm1::baueFarbsehen()
 
     // Hidden, the window follows nothing; it is brought up to date as it opens.
     const auto folgen = [this] {
-        if (m_farbsehen->isVisible())
+        if (m_farbsehen != nullptr && m_farbsehen->isVisible())
             farbsehenAktualisieren();
     };
-    connect(this, &TForm1::zeilenGeaendert, m_farbsehen, folgen);
+    connect(this, &TForm1::zeilenGeaendert, this, folgen);
     // Typing changes the picture, not the colours.
     for (const Element &e : textElemente()) {
         if (auto *zeile = qobject_cast<QLineEdit *>(e.vorschau))
-            connect(zeile, &QLineEdit::textChanged, m_farbsehen, folgen);
+            connect(zeile, &QLineEdit::textChanged, this, folgen);
         else if (auto *text = qobject_cast<QPlainTextEdit *>(e.vorschau))
-            connect(text, &QPlainTextEdit::textChanged, m_farbsehen, folgen);
+            connect(text, &QPlainTextEdit::textChanged, this, folgen);
     }
 }
 
@@ -66,6 +65,8 @@ void TForm1::farbsehenAktualisieren()
 
 void TForm1::farbsehenOeffnen()
 {
+    if (m_farbsehen == nullptr)
+        m_farbsehen = komponente<FarbsehenFenster>(QStringLiteral("Farbsehen"), this);
     if (m_farbsehen->isVisible()) {
         m_farbsehen->raise();
     } else {

@@ -41,12 +41,11 @@ void TForm1::lesbarEinrichten()
     };
     const Eintrag eintraege[] = {{m_lesbarAA, "LesbarAA", Stufe::AA},
                                  {m_lesbarAAA, "LesbarAAA", Stufe::AAA}};
-    m_elementmenue->addSeparator();
+    // The rows' menu takes them as it is first opened.
     for (const Eintrag &e : eintraege) {
         e.aktion =
             komponente<QAction>(QString::fromLatin1(e.name), this,
                                 QStringLiteral("Lesbar machen (%1)").arg(stufenName(e.stufe)));
-        m_elementmenue->addAction(e.aktion);
         const Stufe stufe = e.stufe;
         connect(e.aktion, &QAction::triggered, this,
                 [this, stufe] { lesbarMachen(m_menuezeile, stufe); });

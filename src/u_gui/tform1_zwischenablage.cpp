@@ -29,16 +29,12 @@ void TForm1::zwischenablageEinrichten()
     m_farbeEinfuegen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     connect(m_farbeEinfuegen, &QAction::triggered, this, &TForm1::farbeEinfuegen);
 
-    m_elementmenue = new QMenu(this);
     for (QAction *aktion : {m_verlauf->rueckgaengigAktion(), m_verlauf->wiederholenAktion(),
                             m_schemaKopieren, m_farbeEinfuegen}) {
         // A window shortcut: a focused text field keeps its own Ctrl+Z and Ctrl+V.
         aktion->setShortcutVisibleInContextMenu(true);
         addAction(aktion);
-        m_elementmenue->addAction(aktion);
     }
-    m_elementmenue->addSeparator();
-    m_elementmenue->addAction(m_farbsehenOeffnen);
     for (const Element &e : m_elemente) {
         QFrame *panel = e.panel;
         panel->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -108,6 +104,16 @@ void TForm1::elementmenueZeigen(QWidget *panel, const QPoint &stelle)
 void TForm1::elementmenueOeffnen(QWidget *panel, const QPoint &ort)
 {
     m_verlauf->aufzeichnen();
+    if (m_elementmenue == nullptr) {
+        // Made as it first opens: the window's start does not need it.
+        m_elementmenue = new QMenu(this);
+        m_elementmenue->addActions({m_verlauf->rueckgaengigAktion(), m_verlauf->wiederholenAktion(),
+                                    m_schemaKopieren, m_farbeEinfuegen});
+        m_elementmenue->addSeparator();
+        m_elementmenue->addAction(m_farbsehenOeffnen);
+        m_elementmenue->addSeparator();
+        m_elementmenue->addActions({m_lesbarAA, m_lesbarAAA});
+    }
     for (std::size_t zeile = 0; zeile < m_elemente.size(); ++zeile) {
         if (m_elemente[zeile].panel == panel)
             lesbarAnbieten(zeile);
