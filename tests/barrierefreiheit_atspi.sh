@@ -71,20 +71,8 @@ pids+=("$XVFB_PID")
 export DISPLAY=$XVFB_DISPLAY
 
 # A session bus that starts no services on demand: everything on it is ours.
-cat >"$work/session.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$work/session-bus</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
+source "$here/../scripts/lib/bus.sh"
+bus_config_schreiben "$work/session.conf" "$work/session-bus"
 dbus-daemon --config-file="$work/session.conf" --nofork --print-address=3 3>"$work/address" \
     2>/dev/null &
 pids+=($!)

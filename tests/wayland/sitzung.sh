@@ -107,18 +107,8 @@ export SWAYSOCK
 swaymsg -q 'seat * hide_cursor 0' || true
 
 # A bus that starts nothing by itself: every service on it is ours, ended here.
-cat >"$work/bus.conf" <<CONF
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$XDG_RUNTIME_DIR/bus</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
+source "$(dirname "$0")/../../scripts/lib/bus.sh"
+bus_config_schreiben "$work/bus.conf" "$XDG_RUNTIME_DIR/bus"
 dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile >/dev/null 2>&1 &
 pids+=($!)
 await "$XDG_RUNTIME_DIR/bus" dbus-daemon
