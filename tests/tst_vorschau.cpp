@@ -55,6 +55,8 @@ private slots:
     void freitextKommtZurRuhe();
     void zeileMarkiertIhrFeld_data();
     void zeileMarkiertIhrFeld();
+    void fokusrahmenInTextfarbeNurMitFokus_data();
+    void fokusrahmenInTextfarbeNurMitFokus();
     void freitextZeigtPlatzhalterInSeinerFarbe_data();
     void freitextZeigtPlatzhalterInSeinerFarbe();
 
@@ -860,6 +862,40 @@ void TestVorschau::freitextZeigtPlatzhalterInSeinerFarbe()
     QVERIFY(pixelIn(erste) > 0);
     QCOMPARE(pixelIn(zweite), 0);
     QVERIFY(freitext->toPlainText().isEmpty());
+}
+
+void TestVorschau::fokusrahmenInTextfarbeNurMitFokus_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("toggle") << "Zeile2";
+    QTest::newRow("bold box") << "Fett3";
+    QTest::newRow("size box") << "Groesse4";
+    QTest::newRow("font button") << "Schrift5";
+    QTest::newRow("copy button, background row") << "KopierenHintergrund";
+    QTest::newRow("take-over button") << "RGBA6";
+}
+
+// The focus frame is drawn in the highlight colour, the selected row's
+// background, so the focused row control has the text colour there. The
+// others share their row's palette: Fusion keeps what it has drawn per
+// palette, and a palette for each control would have all of them drawn anew.
+void TestVorschau::fokusrahmenInTextfarbeNurMitFokus()
+{
+    QFETCH(QString, control);
+    QVERIFY(m_form.zeigen(Fenster::Bis::Aktiv));
+    QWidget *ziel = widget(control);
+    const QPalette zeile = ziel->parentWidget()->palette();
+    QCOMPARE(ziel->palette().cacheKey(), zeile.cacheKey());
+
+    ziel->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(ziel->hasFocus());
+    QCOMPARE(ziel->palette().color(QPalette::Highlight), zeile.color(QPalette::WindowText));
+    QCOMPARE(ziel->palette().color(QPalette::Window), zeile.color(QPalette::Window));
+
+    widget(QStringLiteral("Regler_Rot"))->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!ziel->hasFocus());
+    QCOMPARE(ziel->palette().cacheKey(), zeile.cacheKey());
+    QCOMPARE(ziel->palette().color(QPalette::Highlight), zeile.color(QPalette::Highlight));
 }
 
 QTEST_MAIN(TestVorschau)

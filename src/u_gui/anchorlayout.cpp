@@ -32,6 +32,7 @@ void AnchorLayout::addAnchored(QWidget *child, QRect designed, Anchors anchors, 
 void AnchorLayout::addItem(QLayoutItem *item)
 {
     m_items.push_back({item, item->geometry(), {}, nullptr, false, {}});
+    invalidate();
 }
 
 QLayoutItem *AnchorLayout::itemAt(int index) const
@@ -52,18 +53,32 @@ QLayoutItem *AnchorLayout::takeAt(int index)
             i.below = nullptr;
     }
     m_items.erase(it);
+    invalidate();
     return item;
 }
 
+namespace {
+// The widget's own minimum hint: a fixed size policy would make the item's
+// minimum its full size hint.
+QSize eigenesMinimum(QLayoutItem *item)
+{
+    return item->widget() ? item->widget()->minimumSizeHint() : item->minimumSize();
+}
+} // namespace
+
 QSize AnchorLayout::minimumSize() const
 {
+    // Asked for again by every layout above on each pass; a child's new hint
+    // reaches this layout as invalidate().
+    if (m_minimum.isValid())
+        return m_minimum;
     QSize needed(0, 0);
     for (const Item &i : m_items) {
         const QRect &d = i.designed;
-        const QSize own =
-            i.item->widget() ? i.item->widget()->minimumSizeHint() : i.item->minimumSize();
         // An anchored side keeps its designed distance to the container's edge;
         // between the two anchors the child needs at least its own minimum.
+        // A child with neither keeps its designed size, so its hint is not asked.
+        const QSize own = i.anchors ? eigenesMinimum(i.item) : QSize();
         const int width = (i.anchors & Right) ? std::max(own.width(), 0) : d.width();
         const int rightGap = (i.anchors & Right) ? m_design.width() - d.right() - 1 : 0;
         const int height = (i.anchors & Bottom) ? std::max(own.height(), 0) : d.height();
@@ -71,7 +86,14 @@ QSize AnchorLayout::minimumSize() const
         needed =
             needed.expandedTo(QSize(d.left() + width + rightGap, d.top() + height + bottomGap));
     }
+    m_minimum = needed;
     return needed;
+}
+
+void AnchorLayout::invalidate()
+{
+    m_minimum = QSize();
+    QLayout::invalidate();
 }
 
 void AnchorLayout::setGeometry(const QRect &given)
@@ -90,10 +112,7 @@ void AnchorLayout::setGeometry(const QRect &given)
             }
         }
         int width = d.width();
-        // The widget's own minimum hint: a fixed size policy would make the
-        // item's minimum its full size hint.
-        const QSize needed =
-            i.item->widget() ? i.item->widget()->minimumSizeHint() : i.item->minimumSize();
+        const QSize needed = i.growsWithHint ? eigenesMinimum(i.item) : QSize();
         if (i.growsWithHint)
             width = std::max(width, needed.width());
         if (i.anchors & Right)

@@ -41,6 +41,7 @@ public:
     // The smallest container in which no child is squeezed below its own
     // minimum or pushed past the container's edge.
     QSize minimumSize() const override;
+    void invalidate() override;
     void setGeometry(const QRect &rect) override;
 
 private:
@@ -55,6 +56,7 @@ private:
     };
     QSize m_design;
     std::vector<Item> m_items;
+    mutable QSize m_minimum; // invalid until asked for after a change
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AnchorLayout::Anchors)

@@ -233,6 +233,8 @@ private:
     void baueSchriftregler(Element &e, AnchorLayout *reihe, int zeile);
     void elementTabulatorFolge();
     void elementeVerbinden();
+    QWidget *zeilensteuerelement(QWidget *w) const;
+    void fokusrahmenAbheben(QWidget *alt, QWidget *neu);
     FontColourDialog *FontDialog1 = nullptr;
 
     // ---- Palette and input pages (tform1_eingabe.cpp)

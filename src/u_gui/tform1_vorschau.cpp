@@ -29,33 +29,19 @@ const QString kopierenHinweis =
 const QString rgbaHinweis = QStringLiteral("stellt den RGB-Regler auf die Ausgangsfarbe und den "
                                            "Anpassen-Regler auf die Helligkeitsanpassung ein");
 
-// Qt's styles frame keyboard focus in the highlight colour, which a selected
-// row has as its background: the row's controls frame it in the text colour,
-// which stands out on both row colours.
-void fokusrahmenAbheben(QWidget *panel)
-{
-    for (QWidget *control : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        QPalette palette = control->palette();
-        palette.setColor(QPalette::Highlight, palette.color(QPalette::WindowText));
-        control->setPalette(palette);
-    }
-}
-
 // The whole style set becomes {bold} or empty, as a bold box demands.
-void setzeFett(QWidget *feld, bool fett)
+QFont mitFett(QFont schrift, bool fett)
 {
-    QFont schrift = feld->font();
     schrift.setBold(fett);
     schrift.setItalic(false);
     schrift.setUnderline(false);
     schrift.setStrikeOut(false);
-    feld->setFont(schrift);
+    return schrift;
 }
 
 // Size 0 means the default size (QFont ignores a point size of 0).
-void setzeGroesse(QWidget *feld, int punkte)
+QFont mitGroesse(QFont schrift, const QWidget *feld, int punkte)
 {
-    QFont schrift = feld->font();
     if (punkte > 0) {
         schrift.setPointSize(punkte);
     } else {
@@ -65,7 +51,17 @@ void setzeGroesse(QWidget *feld, int punkte)
         else
             schrift.setPixelSize(standard.pixelSize());
     }
-    feld->setFont(schrift);
+    return schrift;
+}
+
+void setzeFett(QWidget *feld, bool fett)
+{
+    feld->setFont(mitFett(feld->font(), fett));
+}
+
+void setzeGroesse(QWidget *feld, int punkte)
+{
+    feld->setFont(mitGroesse(feld->font(), feld, punkte));
 }
 } // namespace
 
@@ -186,11 +182,39 @@ void TForm1::baueElementspalte()
     Hintergrund = m_elemente[0].auswahl;
     RGBAHintergrund = m_elemente[0].rgba;
     elementTabulatorFolge();
-    for (const Element &e : m_elemente)
-        fokusrahmenAbheben(e.panel);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *alt, QWidget *neu) { fokusrahmenAbheben(alt, neu); });
 
     FontDialog1 = komponente<FontColourDialog>(QStringLiteral("FontDialog1"), this);
     elementeVerbinden();
+}
+
+// The row control that is or holds `w`, or null.
+QWidget *TForm1::zeilensteuerelement(QWidget *w) const
+{
+    for (; w != nullptr; w = w->parentWidget()) {
+        for (const Element &e : m_elemente) {
+            if (w->parentWidget() == e.panel)
+                return w;
+        }
+    }
+    return nullptr;
+}
+
+// Qt's styles frame keyboard focus in the highlight colour, which a selected
+// row has as its background: the row's focused control frames it in the text
+// colour, which stands out on both row colours. Only the focused control has a
+// palette of its own: Fusion keeps what it has drawn per palette, and a
+// palette for each row control would have every one of them drawn anew.
+void TForm1::fokusrahmenAbheben(QWidget *alt, QWidget *neu)
+{
+    if (QWidget *control = zeilensteuerelement(alt))
+        control->setPalette(QPalette());
+    if (QWidget *control = zeilensteuerelement(neu)) {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::Highlight, palette.color(QPalette::WindowText));
+        control->setPalette(palette);
+    }
 }
 
 // Boldness, size and the font dialog's button of text row `zeile`; row 1, the
@@ -262,10 +286,13 @@ QPushButton *TForm1::knopf(const QString &name, QWidget *panel, const QString &t
 
 void TForm1::anfangsschriftenSetzen()
 {
+    // Each field gets its whole font at once: a field lays out its text anew
+    // for every font it is given, and each new font costs a font engine.
     for (const Element &e : textElemente()) {
-        setzeGroesse(e.vorschau, e.groesse->value());
+        QFont schrift = mitGroesse(e.vorschau->font(), e.vorschau, e.groesse->value());
         if (e.fett->isChecked())
-            setzeFett(e.vorschau, true);
+            schrift = mitFett(schrift, true);
+        e.vorschau->setFont(schrift);
     }
     emit zeilenGeaendert();
 }
