@@ -876,8 +876,8 @@ void TestVorschau::fokusrahmenInTextfarbeNurMitFokus_data()
 }
 
 // The focus frame is drawn in the highlight colour, the selected row's
-// background, so the focused row control has the text colour there. The
-// others share their row's palette: Fusion keeps what it has drawn per
+// background, so the row control with the window's focus has the text colour
+// there. The others share their row's palette: Fusion keeps what it has drawn per
 // palette, and a palette for each control would have all of them drawn anew.
 void TestVorschau::fokusrahmenInTextfarbeNurMitFokus()
 {
@@ -891,6 +891,17 @@ void TestVorschau::fokusrahmenInTextfarbeNurMitFokus()
     QTRY_VERIFY(ziel->hasFocus());
     QCOMPARE(ziel->palette().color(QPalette::Highlight), zeile.color(QPalette::WindowText));
     QCOMPARE(ziel->palette().color(QPalette::Window), zeile.color(QPalette::Window));
+
+    // Another window active: the control keeps focus in its window, and
+    // with it what a selection in it is shown in.
+    QWidget anderes;
+    anderes.show();
+    anderes.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&anderes));
+    QCOMPARE(ziel->palette().color(QPalette::Highlight), zeile.color(QPalette::WindowText));
+    anderes.close();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 
     widget(QStringLiteral("Regler_Rot"))->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(!ziel->hasFocus());

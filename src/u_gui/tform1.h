@@ -6,6 +6,7 @@
 #include "seitenverlauf.h"
 #include "shape.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -234,7 +235,8 @@ private:
     void elementTabulatorFolge();
     void elementeVerbinden();
     QWidget *zeilensteuerelement(QWidget *w) const;
-    void fokusrahmenAbheben(QWidget *alt, QWidget *neu);
+    void fokusrahmenAbheben();
+    QPointer<QWidget> m_fokusAbgehoben; // the row control with the focus palette
     FontColourDialog *FontDialog1 = nullptr;
 
     // ---- Palette and input pages (tform1_eingabe.cpp)

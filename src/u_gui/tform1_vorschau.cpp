@@ -182,8 +182,7 @@ void TForm1::baueElementspalte()
     Hintergrund = m_elemente[0].auswahl;
     RGBAHintergrund = m_elemente[0].rgba;
     elementTabulatorFolge();
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *alt, QWidget *neu) { fokusrahmenAbheben(alt, neu); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { fokusrahmenAbheben(); });
 
     FontDialog1 = komponente<FontColourDialog>(QStringLiteral("FontDialog1"), this);
     elementeVerbinden();
@@ -203,17 +202,22 @@ QWidget *TForm1::zeilensteuerelement(QWidget *w) const
 
 // Qt's styles frame keyboard focus in the highlight colour, which a selected
 // row has as its background: the row's focused control frames it in the text
-// colour, which stands out on both row colours. Only the focused control has a
-// palette of its own: Fusion keeps what it has drawn per palette, and a
-// palette for each row control would have every one of them drawn anew.
-void TForm1::fokusrahmenAbheben(QWidget *alt, QWidget *neu)
+// colour, which stands out on both row colours. Only the window's focus child
+// has a palette of its own (kept while a menu is open or another window is
+// active, as its selection stays shown): Fusion keeps what it has drawn per
+// palette, and a palette for each row control would have them all drawn anew.
+void TForm1::fokusrahmenAbheben()
 {
-    if (QWidget *control = zeilensteuerelement(alt))
-        control->setPalette(QPalette());
-    if (QWidget *control = zeilensteuerelement(neu)) {
-        QPalette palette = control->palette();
+    QWidget *jetzt = zeilensteuerelement(focusWidget());
+    if (jetzt == m_fokusAbgehoben)
+        return;
+    if (m_fokusAbgehoben)
+        m_fokusAbgehoben->setPalette(QPalette());
+    m_fokusAbgehoben = jetzt;
+    if (jetzt) {
+        QPalette palette = jetzt->palette();
         palette.setColor(QPalette::Highlight, palette.color(QPalette::WindowText));
-        control->setPalette(palette);
+        jetzt->setPalette(palette);
     }
 }
 
