@@ -427,8 +427,17 @@ void BM_Lesbar_Hintergrund_Weit(benchmark::State &state)
 // "Lesbar machen" for a text row as a whole: the search, the row selected, the
 // brightness moved and everything repainted; undone between iterations. Beside
 // it the same by hand: a click on the row's toggle, then the brightness slider
-// set to the position the action found.
-void lesbarMachenMessen(benchmark::State &state, bool vonHand)
+// set to the position the action found; and each of the two user actions
+// alone, the other one done before or undone after outside the timing.
+enum class Lesbar
+{
+    Aktion,
+    VonHand,
+    NurAuswahl,
+    NurRegler
+};
+
+void lesbarMachenMessen(benchmark::State &state, Lesbar art)
 {
     Fenster f;
     f.zeigeSeite("TabSheet1");
@@ -446,11 +455,24 @@ void lesbarMachenMessen(benchmark::State &state, bool vonHand)
     f.form->rueckgaengig();
     f.flush();
     for (auto _ : state) {
-        if (vonHand) {
+        switch (art) {
+        case Lesbar::Aktion:
+            f.form->lesbarMachen(2, Stufe::AA);
+            break;
+        case Lesbar::VonHand:
             QTest::mouseClick(zeile, Qt::LeftButton);
             helligkeit->setValue(ziel);
-        } else {
-            f.form->lesbarMachen(2, Stufe::AA);
+            break;
+        case Lesbar::NurAuswahl:
+            QTest::mouseClick(zeile, Qt::LeftButton);
+            break;
+        case Lesbar::NurRegler:
+            state.PauseTiming();
+            QTest::mouseClick(zeile, Qt::LeftButton);
+            f.flush();
+            state.ResumeTiming();
+            helligkeit->setValue(ziel);
+            break;
         }
         f.flush();
         state.PauseTiming();
@@ -463,11 +485,19 @@ void lesbarMachenMessen(benchmark::State &state, bool vonHand)
 
 void BM_LesbarMachen_Textzeile(benchmark::State &state)
 {
-    lesbarMachenMessen(state, false);
+    lesbarMachenMessen(state, Lesbar::Aktion);
 }
 void BM_LesbarMachen_VonHand(benchmark::State &state)
 {
-    lesbarMachenMessen(state, true);
+    lesbarMachenMessen(state, Lesbar::VonHand);
+}
+void BM_LesbarMachen_VonHand_Auswahl(benchmark::State &state)
+{
+    lesbarMachenMessen(state, Lesbar::NurAuswahl);
+}
+void BM_LesbarMachen_VonHand_Regler(benchmark::State &state)
+{
+    lesbarMachenMessen(state, Lesbar::NurRegler);
 }
 
 } // namespace
@@ -498,6 +528,8 @@ BENCHMARK(BM_Lesbar_Hintergrund_Unerreichbar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lesbar_Hintergrund_Weit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LesbarMachen_Textzeile);
 BENCHMARK(BM_LesbarMachen_VonHand);
+BENCHMARK(BM_LesbarMachen_VonHand_Auswahl);
+BENCHMARK(BM_LesbarMachen_VonHand_Regler);
 BENCHMARK(BM_OklchAusFarbe);
 BENCHMARK(BM_GamutAbbildung);
 

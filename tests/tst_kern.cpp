@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include <cstdlib>
+#include <random>
 #include <vector>
 
 // The pure parts behind the input page, the variations and the cube view:
@@ -35,6 +37,8 @@ private slots:
     void verlaufOhneAusdehnungZeichnetNichts_data();
     void verlaufOhneAusdehnungZeichnetNichts();
     void zurueckweichendeKantenSindGenaueDiagonalen();
+    void verlaufFolgtDerFormel_data();
+    void verlaufFolgtDerFormel();
     void linienReihenfolge();
 };
 
@@ -312,6 +316,70 @@ void TestKern::zurueckweichendeKantenSindGenaueDiagonalen()
                     QStringLiteral("side %1, step %2 off the diagonal").arg(seite).arg(k)));
         }
     }
+}
+
+// Every pixel of many lines, falling channels and falling coordinates among
+// them, against the formula divided out for each step on its own.
+void TestKern::verlaufFolgtDerFormel_data()
+{
+    QTest::addColumn<QSize>("groesse");
+    QTest::newRow("designed size") << QSize(332, 347);
+    QTest::newRow("full HD") << QSize(1920, 1080);
+    QTest::newRow("odd and wide") << QSize(1001, 777);
+    QTest::newRow("tall") << QSize(500, 1300);
+    QTest::newRow("negative side") << QSize(30, 200);
+}
+
+void TestKern::verlaufFolgtDerFormel()
+{
+    QFETCH(QSize, groesse);
+    const ModellGeometrie g =
+        modellGeometrieBerechnen(groesse.width(), groesse.height(), ModellRand);
+    std::mt19937 zufall(20270102);
+    std::uniform_int_distribution<int> kanal(0, 255);
+    const auto irgendeine = [&] {
+        return Farbwert::ausKanaelen(kanal(zufall), kanal(zufall), kanal(zufall));
+    };
+    int gezogen = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const Farbwert von = i == 0 ? Farben::Schwarz : irgendeine();
+        const Farbwert bis = i == 0 ? Farben::Weiss : irgendeine();
+        const ModellPunkt p1 = punktProjizieren(g, von.rot(), von.gruen(), von.blau());
+        const ModellPunkt p2 = punktProjizieren(g, bis.rot(), bis.gruen(), bis.blau());
+        const int dx = p2.x - p1.x;
+        const int dy = p1.y - p2.y;
+        const bool entlangX = std::abs(dx) >= std::abs(dy);
+        const int n = entlangX ? dx : dy;
+        const auto pixel = linienPixel(g, von, bis);
+        QCOMPARE(int(pixel.size()), n > 0 ? n + 1 : 0);
+        const auto genau = [n](int a, int b, int k) {
+            const long long z = static_cast<long long>(b - a) * k;
+            return a + int(z >= 0 ? z / n : -((-z + n - 1) / n));
+        };
+        for (int k = 0; k < int(pixel.size()); ++k) {
+            const QPoint soll = entlangX ? QPoint(p1.x + k, genau(p1.y, p2.y, k))
+                                         : QPoint(genau(p1.x, p2.x, k), p1.y - k);
+            const Farbwert farbe = Farbwert::ausKanaelen(genau(von.rot(), bis.rot(), k),
+                                                         genau(von.gruen(), bis.gruen(), k),
+                                                         genau(von.blau(), bis.blau(), k));
+            if (QPoint(pixel[k].x, pixel[k].y) != soll || pixel[k].farbe != farbe)
+                QFAIL(qPrintable(
+                    QStringLiteral("%1 to %2, step %3 of %4: (%5, %6) %7, expected "
+                                   "(%8, %9) %10")
+                        .arg(QString::fromStdString(von.text()), QString::fromStdString(bis.text()))
+                        .arg(k)
+                        .arg(n)
+                        .arg(pixel[k].x)
+                        .arg(pixel[k].y)
+                        .arg(QString::fromStdString(pixel[k].farbe.text()))
+                        .arg(soll.x())
+                        .arg(soll.y())
+                        .arg(QString::fromStdString(farbe.text()))));
+        }
+        gezogen += n > 0;
+    }
+    // Most pairs make a line; the rest are drawn as nothing, checked above.
+    QVERIFY(gezogen > 500);
 }
 
 void TestKern::linienReihenfolge()

@@ -5,6 +5,9 @@
 #include "qtfarbe.h"
 #include "tform1.h"
 
+#include <QPainter>
+#include <QScreen>
+
 namespace {
 Farbwert farbeBei(const QImage &bild, int x, int y)
 {
@@ -44,6 +47,55 @@ int zaehle(const QImage &bild, const QRect &bereich, Farbwert farbe, bool gleich
     return n;
 }
 
+// The cube view drawn from nothing, the plain way: the whole box filled, every
+// line pixel set, the marker painted in between.
+QImage modellVonGrundAuf(QSize groesse, Farbwert misch, Farbwert grund, Farbwert hintergrund)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(alsQColor(hintergrund));
+    const ModellGeometrie g =
+        modellGeometrieBerechnen(groesse.width(), groesse.height(), ModellRand);
+    const auto setze = [&](int x, int y, Farbwert f) {
+        if (bild.rect().contains(x, y))
+            bild.setPixel(x, y, qRgb(f.rot(), f.gruen(), f.blau()));
+    };
+    const auto linien = modellLinien(misch, grund);
+    for (int i = 0; i < ModellLinienUnterMarker; ++i)
+        verlaufZiehen(g, linien[i].von, linien[i].bis, setze);
+    {
+        const ModellPunkt m = punktProjizieren(g, misch.rot(), misch.gruen(), misch.blau());
+        QPainter stift(&bild);
+        stift.setBrush(alsQColor(misch));
+        stift.setPen(alsQColor(misch));
+        stift.drawEllipse(QRect(m.x - 6, m.y - 6, 12, 12));
+    }
+    for (int i = ModellLinienUnterMarker; i < ModellLinienAnzahl; ++i)
+        verlaufZiehen(g, linien[i].von, linien[i].bis, setze);
+    return bild;
+}
+
+// Where two pictures of the same size first differ, or an empty text.
+QString ersterUnterschied(const QImage &ist, const QImage &soll)
+{
+    const QImage a = ist.convertToFormat(QImage::Format_RGB32);
+    const QImage b = soll.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size())
+        return QStringLiteral("size %1x%2, expected %3x%4")
+            .arg(a.width())
+            .arg(a.height())
+            .arg(b.width())
+            .arg(b.height());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("(%1, %2) is %3, expected %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(farbText(ausQColor(a.pixelColor(x, y))),
+                         farbText(ausQColor(b.pixelColor(x, y))));
+    return {};
+}
+
 } // namespace
 
 class TestModell : public QObject
@@ -64,6 +116,8 @@ private slots:
     void markerVerdecktLinien();
     void vorderkantenLiegenUeberDemMarker();
     void sofortNeuGezeichnetNurWennSichtbar();
+    void folgebildGleichtNeuemBild_data();
+    void folgebildGleichtNeuemBild();
 };
 
 void TestModell::initTestCase()
@@ -280,6 +334,73 @@ void TestModell::sofortNeuGezeichnetNurWennSichtbar()
     const ModellPunkt m =
         punktProjizieren(modellGeometrieBerechnen(332, 347, ModellRand), 200, 20, 30);
     QCOMPARE(farbeBei(bild, m.x, m.y), Farbwert::ausKanaelen(200, 20, 30));
+}
+
+// Each paint starts from what the one before left behind. After a change the
+// box must show, pixel for pixel, what a drawing from nothing shows: on the
+// screen (read back without painting again) and in a fresh grab.
+void TestModell::folgebildGleichtNeuemBild_data()
+{
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<Farbwert>("vorher");
+    QTest::addColumn<Farbwert>("nachher");
+    QTest::addColumn<Farbwert>("hintergrund");
+    QTest::addColumn<QSize>("dazwischen"); // another window's cube view, painted between
+    const QSize gross(1600, 1000);
+    const Farbwert mitte = Farbwert::ausKanaelen(120, 90, 60);
+    const Farbwert silber = Farben::Silber;
+    QTest::newRow("brightness step")
+        << gross << mitte << Farbwert::ausKanaelen(119, 89, 59) << silber << QSize();
+    QTest::newRow("marker across the cube")
+        << gross << Farbwert::ausKanaelen(250, 10, 240) << Farbwert::ausKanaelen(5, 250, 20)
+        << silber << QSize();
+    QTest::newRow("marker from outside the cube to inside")
+        << gross << Farben::Schwarz << mitte << silber << QSize();
+    QTest::newRow("marker from inside to outside the cube")
+        << gross << mitte << Farben::Weiss << silber << QSize();
+    QTest::newRow("new background") << gross << mitte << Farbwert::ausKanaelen(121, 90, 60)
+                                    << Farbwert::ausKanaelen(30, 40, 50) << QSize();
+    QTest::newRow("another window at another size between")
+        << gross << mitte << Farbwert::ausKanaelen(60, 200, 30) << silber << QSize(700, 500);
+    QTest::newRow("another window at the same size between")
+        << gross << mitte << Farbwert::ausKanaelen(60, 200, 30) << silber << gross;
+    QTest::newRow("taller than wide, marker at the lower edge")
+        << QSize(500, 900) << Farbwert::ausKanaelen(80, 0, 0) << Farbwert::ausKanaelen(200, 0, 0)
+        << silber << QSize();
+    QTest::newRow("small area") << QSize(41, 200) << mitte << Farbwert::ausKanaelen(128, 40, 128)
+                                << silber << QSize();
+}
+
+void TestModell::folgebildGleichtNeuemBild()
+{
+    QFETCH(QSize, groesse);
+    QFETCH(Farbwert, vorher);
+    QFETCH(Farbwert, nachher);
+    QFETCH(Farbwert, hintergrund);
+    QFETCH(QSize, dazwischen);
+    Modellseite f;
+    QVERIFY(f.zeigen(groesse));
+    f.form->FarbeMitAnpassungSetzen(vorher, 0);
+    if (dazwischen.isValid()) {
+        Modellseite andere;
+        QVERIFY(andere.zeigen(dazwischen));
+        andere.form->FarbeMitAnpassungSetzen(Farbwert::ausKanaelen(10, 250, 250), 0);
+    }
+    if (hintergrund != f.modell->colour()) {
+        f.modell->setColour(hintergrund);
+        QCoreApplication::processEvents();
+    }
+    f.form->FarbeMitAnpassungSetzen(nachher, 0);
+    QCOMPARE(f.form->Mischfarbe(), nachher);
+
+    const QImage soll = modellVonGrundAuf(groesse, nachher, f.form->Grundfarbe(), hintergrund);
+    const QPoint ort = f.modell->mapTo(f.form.get(), QPoint(0, 0));
+    const QImage angezeigt =
+        f.form->screen()
+            ->grabWindow(f.form->winId(), ort.x(), ort.y(), groesse.width(), groesse.height())
+            .toImage();
+    QCOMPARE(ersterUnterschied(angezeigt, soll), QString());
+    QCOMPARE(ersterUnterschied(f.bild(), soll), QString());
 }
 
 QTEST_MAIN(TestModell)

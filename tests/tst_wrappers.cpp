@@ -5,6 +5,7 @@
 #include "containedpage.h"
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
+#include "freitextfeld.h"
 #include "gradientstrip.h"
 #include "limitingspinbox.h"
 #include "linkedoutline.h"
@@ -17,6 +18,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFontDialog>
 #include <QFrame>
 #include <QGroupBox>
@@ -24,8 +26,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTextCursor>
 
 class TestWrappers : public QObject
 {
@@ -80,6 +84,9 @@ private slots:
     void fontColourDialogKeys();
     void fontColourDialogBuiltOnFirstUse_data();
     void fontColourDialogBuiltOnFirstUse();
+
+    void freeTextDrawsLikeAPlainTextEdit_data();
+    void freeTextDrawsLikeAPlainTextEdit();
 };
 
 void TestWrappers::shapeFillRunsHandlerOnlyOnRealChange()
@@ -865,6 +872,90 @@ void TestWrappers::fontColourDialogBuiltOnFirstUse()
     QCOMPARE(d.findChildren<QWidget *>().size(), teile);
     QCOMPARE(d.currentColour(), alsQColor(Farben::Rot));
     QCOMPARE(d.currentFont().pointSize(), 17);
+}
+
+// The free text draws exactly what a plain text edit draws, after a repaint
+// alone and after whatever makes its lines shape or break differently. Keeping
+// the lines' shaped glyphs between paints (QTextLayout::setCacheEnabled) would
+// halve its paint, but breaks and draws tabbed lines differently after a change
+// of width or font and in lines scrolled into view.
+void TestWrappers::freeTextDrawsLikeAPlainTextEdit_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QString>("change");
+    for (const int size : {1, 9}) {
+        for (const char *change : {"repaint", "text colour", "font", "bold", "text inserted",
+                                   "text removed", "moved", "narrower", "scrolled"})
+            QTest::addRow("%d pt, %s", size, change) << size << QString::fromLatin1(change);
+    }
+}
+
+void TestWrappers::freeTextDrawsLikeAPlainTextEdit()
+{
+    QFETCH(int, pointSize);
+    QFETCH(QString, change);
+    QFile file(QFINDTESTDATA("daten/freitext_zufallslauf.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+
+    QWidget window;
+    window.resize(700, 260);
+    FreitextFeld field(&window);
+    QPlainTextEdit reference(&window);
+    reference.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPlainTextEdit *const both[] = {&field, &reference};
+    for (int i = 0; i < 2; ++i) {
+        QFont font = both[i]->font();
+        font.setPointSize(pointSize);
+        both[i]->setFont(font);
+        both[i]->setPlainText(text);
+        both[i]->setGeometry(10 + 340 * i, 10, 300, 240);
+        // No text cursor in either picture.
+        both[i]->setFocusPolicy(Qt::NoFocus);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(reference.verticalScrollBarPolicy(), field.verticalScrollBarPolicy());
+    const auto compare = [&] {
+        const QImage drawn = field.grab().toImage();
+        const QImage expected = reference.grab().toImage();
+        QCOMPARE(drawn.size(), expected.size());
+        QVERIFY(drawn == expected);
+    };
+    compare();
+
+    for (QPlainTextEdit *edit : both) {
+        if (change == u"text colour") {
+            QPalette colours = edit->palette();
+            colours.setColor(QPalette::Text, QColor(200, 30, 90));
+            edit->setPalette(colours);
+        } else if (change == u"font" || change == u"bold") {
+            QFont font = edit->font();
+            if (change == u"font")
+                font.setPointSize(pointSize + 3);
+            else
+                font.setBold(true);
+            edit->setFont(font);
+        } else if (change == u"text inserted" || change == u"text removed") {
+            QTextCursor cursor(edit->document());
+            cursor.setPosition(40);
+            if (change == u"text inserted") {
+                cursor.insertText(QStringLiteral("Wörter\tdazwischen "));
+            } else {
+                cursor.setPosition(400, QTextCursor::KeepAnchor);
+                cursor.removeSelectedText();
+            }
+        } else if (change == u"moved") {
+            edit->move(edit->pos() + QPoint(0, 7));
+            edit->resize(edit->width(), edit->height() - 7);
+        } else if (change == u"narrower") {
+            edit->resize(edit->width() - 37, edit->height());
+        } else if (change == u"scrolled") {
+            edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->maximum() / 2);
+        }
+    }
+    QCoreApplication::processEvents();
+    compare();
 }
 
 QTEST_MAIN(TestWrappers)

@@ -56,8 +56,9 @@ constexpr long long abgerundetTeilen(long long a, long long b)
 // point to the second, both included. With s = k / n for step k of n, the
 // other coordinate and each channel are floor(a + (b - a) s). Nothing is drawn
 // when the line has no extent or its second point lies left of or below its
-// first. The quotients are taken exactly in integers; floating point would
-// land a hair below a whole result now and then and move a pixel by one.
+// first. The quotients are exact integers, carried from step to step instead
+// of divided anew; floating point would land a hair below a whole result now
+// and then and move a pixel by one.
 template <typename Setze>
 void verlaufZiehen(const ModellGeometrie &geometrie, Farbwert von, Farbwert bis, Setze &&setze)
 {
@@ -69,17 +70,43 @@ void verlaufZiehen(const ModellGeometrie &geometrie, Farbwert von, Farbwert bis,
     const int n = entlangX ? dx : dy;
     if (n <= 0)
         return;
-    const auto zwischen = [n](int a, int b, int k) {
-        return a + int(abgerundetTeilen(static_cast<long long>(b - a) * k, n));
+    // floor(a + (b - a) k / n) for k = 0, 1, ..., n: the whole part of the
+    // step is added each time, its remainder carried until it makes one more.
+    struct Zwischen
+    {
+        int wert;
+        int ganz;
+        int teil; // 0 <= teil < n
+        int rest = 0;
+
+        Zwischen(int a, int b, int n)
+            : wert(a), ganz(int(abgerundetTeilen(b - a, n))), teil(b - a - ganz * n)
+        {
+        }
+        void weiter(int n)
+        {
+            wert += ganz;
+            rest += teil;
+            if (rest >= n) {
+                rest -= n;
+                ++wert;
+            }
+        }
     };
+    Zwischen rot(von.rot(), bis.rot(), n);
+    Zwischen gruen(von.gruen(), bis.gruen(), n);
+    Zwischen blau(von.blau(), bis.blau(), n);
+    Zwischen quer = entlangX ? Zwischen(p1.y, p2.y, n) : Zwischen(p1.x, p2.x, n);
     for (int k = 0; k <= n; ++k) {
-        const Farbwert farbe = Farbwert::ausKanaelen(zwischen(von.rot(), bis.rot(), k),
-                                                     zwischen(von.gruen(), bis.gruen(), k),
-                                                     zwischen(von.blau(), bis.blau(), k));
+        const Farbwert farbe = Farbwert::ausKanaelen(rot.wert, gruen.wert, blau.wert);
         if (entlangX)
-            setze(p1.x + k, zwischen(p1.y, p2.y, k), farbe);
+            setze(p1.x + k, quer.wert, farbe);
         else
-            setze(zwischen(p1.x, p2.x, k), p1.y - k, farbe);
+            setze(quer.wert, p1.y - k, farbe);
+        rot.weiter(n);
+        gruen.weiter(n);
+        blau.weiter(n);
+        quer.weiter(n);
     }
 }
 

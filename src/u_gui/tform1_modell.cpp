@@ -8,8 +8,10 @@
 #include <QBoxLayout>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
+#include <vector>
 
 // The paint in progress. Line pixels go into an image of the part of the box
 // that the cube and the marker can touch, which is drawn once at the end:
@@ -18,12 +20,50 @@
 struct TForm1::ModellMalen
 {
     ModellGeometrie geometrie;
-    QImage bild;
-    QPoint ursprung; // the image's top left corner in the box
+    QImage &bild;
+    QPoint ursprung;           // the image's top left corner in the box
+    std::vector<int> &gesetzt; // the line pixels written, as indices into bild's pixels
 };
 
 namespace {
 constexpr int MarkerRadius = 6;
+
+// The image of the last paint, kept for the next: at full-HD size allocating
+// and clearing it cost more than the lines. Apart from its background it holds
+// only the last paint's line pixels and marker, so only they are cleared.
+struct ModellBild
+{
+    QImage bild;
+    QRgb hintergrund = 0;
+    std::vector<int> gesetzt;
+    QRect marker; // in the image, clipped to it
+};
+
+ModellBild &letztesModellBild()
+{
+    static ModellBild b;
+    return b;
+}
+
+// The image ready for a paint: the size of `flaeche`, the background only.
+void modellBildLeeren(ModellBild &b, QSize flaeche, QRgb hintergrund)
+{
+    if (b.bild.size() != flaeche || b.hintergrund != hintergrund) {
+        if (b.bild.size() != flaeche)
+            b.bild = QImage(flaeche, QImage::Format_RGB32);
+        b.bild.fill(hintergrund);
+        b.hintergrund = hintergrund;
+    } else {
+        QRgb *pixel = reinterpret_cast<QRgb *>(b.bild.bits());
+        for (const int i : b.gesetzt)
+            pixel[i] = hintergrund;
+        for (int y = b.marker.top(); y <= b.marker.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(b.bild.scanLine(y)) + b.marker.left(),
+                        b.marker.width(), hintergrund);
+    }
+    b.gesetzt.clear();
+    b.marker = QRect();
+}
 
 QPoint alsQPoint(ModellPunkt p)
 {
@@ -63,10 +103,11 @@ void TForm1::ModellPaint(QObject *)
         return;
 
     const QColor hintergrund = alsQColor(modell->colour());
-    canvas->fillRect(modell->rect(), hintergrund);
-
-    ModellMalen malen{
-        modellGeometrieBerechnen(modell->width(), modell->height(), ModellRand), {}, {}};
+    ModellBild &letztes = letztesModellBild();
+    ModellMalen malen{modellGeometrieBerechnen(modell->width(), modell->height(), ModellRand),
+                      letztes.bild,
+                      {},
+                      letztes.gesetzt};
     const Farbwert mischfarbe = Mischfarbe();
     const QPoint marker = RGBProjektion(malen, mischfarbe);
     const QRect markerRechteck(marker - QPoint(MarkerRadius, MarkerRadius),
@@ -79,27 +120,36 @@ void TForm1::ModellPaint(QObject *)
     // The marker's outline reaches one pixel past its rectangle on the right
     // and at the bottom.
     const QRect bereich = (wuerfel | markerRechteck.adjusted(0, 0, 1, 1)) & modell->rect();
+    // The box is filled only where the image does not cover it.
+    for (const QRect &r : QRegion(modell->rect()).subtracted(bereich))
+        canvas->fillRect(r, hintergrund);
     if (bereich.isEmpty())
         return;
-    malen.ursprung = bereich.topLeft();
-    malen.bild = QImage(bereich.size(), QImage::Format_RGB32);
-    malen.bild.fill(hintergrund);
+    // Wherever the marker lies, the same image serves: it covers every
+    // position the marker's outline can take for this box.
+    const QRect flaeche =
+        wuerfel.adjusted(-MarkerRadius, -MarkerRadius, MarkerRadius + 1, MarkerRadius + 1) &
+        modell->rect();
+    modellBildLeeren(letztes, flaeche.size(), hintergrund.rgb());
+    malen.ursprung = flaeche.topLeft();
 
     const auto linien = modellLinien(mischfarbe, Grundfarbe());
     for (int i = 0; i < ModellLinienUnterMarker; ++i)
         FarbverlaufZiehen(malen, linien[i].von, linien[i].bis);
     {
+        const QRect imBild = markerRechteck.translated(-malen.ursprung);
         QPainter stift(&malen.bild);
         const QColor farbe = alsQColor(mischfarbe);
         stift.setBrush(farbe);
         stift.setPen(farbe);
-        stift.drawEllipse(markerRechteck.translated(-malen.ursprung));
+        stift.drawEllipse(imBild);
+        letztes.marker = imBild.adjusted(0, 0, 1, 1) & malen.bild.rect();
     }
     for (int i = ModellLinienUnterMarker; i < ModellLinienAnzahl; ++i)
         FarbverlaufZiehen(malen, linien[i].von, linien[i].bis);
 
     // Unsmoothed: above a device pixel ratio of 1 each pixel becomes a sharp block.
-    canvas->drawImage(malen.ursprung, malen.bild);
+    canvas->drawImage(bereich.topLeft(), malen.bild, bereich.translated(-malen.ursprung));
 }
 
 QPoint TForm1::RGBProjektion(const ModellMalen &malen, Farbwert farbe) const
@@ -109,14 +159,19 @@ QPoint TForm1::RGBProjektion(const ModellMalen &malen, Farbwert farbe) const
 
 void TForm1::FarbverlaufZiehen(ModellMalen &malen, Farbwert von, Farbwert bis)
 {
-    QImage &bild = malen.bild;
     const QPoint ursprung = malen.ursprung;
+    const int breite = malen.bild.width();
+    const int hoehe = malen.bild.height();
+    const int zeile = malen.bild.bytesPerLine() / int(sizeof(QRgb));
+    // Taken once: scanLine() on a non-const image checks for sharing each time.
+    QRgb *const pixel = reinterpret_cast<QRgb *>(malen.bild.bits());
     verlaufZiehen(malen.geometrie, von, bis, [&](int x, int y, Farbwert farbe) {
         x -= ursprung.x();
         y -= ursprung.y();
-        if (x < 0 || y < 0 || x >= bild.width() || y >= bild.height())
+        if (x < 0 || y < 0 || x >= breite || y >= hoehe)
             return;
-        reinterpret_cast<QRgb *>(bild.scanLine(y))[x] =
-            qRgb(farbe.rot(), farbe.gruen(), farbe.blau());
+        const int i = y * zeile + x;
+        pixel[i] = qRgb(farbe.rot(), farbe.gruen(), farbe.blau());
+        malen.gesetzt.push_back(i);
     });
 }
