@@ -6,6 +6,7 @@
 #include "seitenverlauf.h"
 #include "shape.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <vector>
 
 class AnchorLayout;
 class BildschirmfarbWahl;
@@ -266,6 +268,18 @@ private:
     struct ModellMalen;
     QPoint RGBProjektion(const ModellMalen &malen, Farbwert farbe) const;
     void FarbverlaufZiehen(ModellMalen &malen, Farbwert von, Farbwert bis);
+    // The image of the last paint, kept for the next: at full-HD size
+    // allocating and clearing it cost more than the lines. Apart from its
+    // background it holds only the last paint's line pixels and marker.
+    struct ModellBild
+    {
+        QImage bild;
+        QRgb hintergrund = 0;
+        std::vector<int> gesetzt; // line pixels, as indices into bild's pixels
+        QRect marker;             // in the image, clipped to it
+    };
+    ModellBild m_modellBild;
+    static void modellBildLeeren(ModellBild &b, QSize flaeche, QRgb hintergrund);
 
     PaintBox *Modell = nullptr;
 

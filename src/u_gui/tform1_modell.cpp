@@ -28,43 +28,6 @@ struct TForm1::ModellMalen
 namespace {
 constexpr int MarkerRadius = 6;
 
-// The image of the last paint, kept for the next: at full-HD size allocating
-// and clearing it cost more than the lines. Apart from its background it holds
-// only the last paint's line pixels and marker, so only they are cleared.
-struct ModellBild
-{
-    QImage bild;
-    QRgb hintergrund = 0;
-    std::vector<int> gesetzt;
-    QRect marker; // in the image, clipped to it
-};
-
-ModellBild &letztesModellBild()
-{
-    static ModellBild b;
-    return b;
-}
-
-// The image ready for a paint: the size of `flaeche`, the background only.
-void modellBildLeeren(ModellBild &b, QSize flaeche, QRgb hintergrund)
-{
-    if (b.bild.size() != flaeche || b.hintergrund != hintergrund) {
-        if (b.bild.size() != flaeche)
-            b.bild = QImage(flaeche, QImage::Format_RGB32);
-        b.bild.fill(hintergrund);
-        b.hintergrund = hintergrund;
-    } else {
-        QRgb *pixel = reinterpret_cast<QRgb *>(b.bild.bits());
-        for (const int i : b.gesetzt)
-            pixel[i] = hintergrund;
-        for (int y = b.marker.top(); y <= b.marker.bottom(); ++y)
-            std::fill_n(reinterpret_cast<QRgb *>(b.bild.scanLine(y)) + b.marker.left(),
-                        b.marker.width(), hintergrund);
-    }
-    b.gesetzt.clear();
-    b.marker = QRect();
-}
-
 QPoint alsQPoint(ModellPunkt p)
 {
     return {p.x, p.y};
@@ -95,6 +58,26 @@ void TForm1::baueModellSeite()
     });
 }
 
+// The image ready for a paint: the size of `flaeche`, the background only.
+void TForm1::modellBildLeeren(ModellBild &b, QSize flaeche, QRgb hintergrund)
+{
+    if (b.bild.size() != flaeche || b.hintergrund != hintergrund) {
+        if (b.bild.size() != flaeche)
+            b.bild = QImage(flaeche, QImage::Format_RGB32);
+        b.bild.fill(hintergrund);
+        b.hintergrund = hintergrund;
+    } else {
+        QRgb *pixel = reinterpret_cast<QRgb *>(b.bild.bits());
+        for (const int i : b.gesetzt)
+            pixel[i] = hintergrund;
+        for (int y = b.marker.top(); y <= b.marker.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(b.bild.scanLine(y)) + b.marker.left(),
+                        b.marker.width(), hintergrund);
+    }
+    b.gesetzt.clear();
+    b.marker = QRect();
+}
+
 void TForm1::ModellPaint(QObject *)
 {
     PaintBox *modell = Modell;
@@ -103,7 +86,7 @@ void TForm1::ModellPaint(QObject *)
         return;
 
     const QColor hintergrund = alsQColor(modell->colour());
-    ModellBild &letztes = letztesModellBild();
+    ModellBild &letztes = m_modellBild;
     ModellMalen malen{modellGeometrieBerechnen(modell->width(), modell->height(), ModellRand),
                       letztes.bild,
                       {},
