@@ -58,7 +58,11 @@ void TForm1::ersteGroesseSetzen()
     resize(Entwurf::Fenster.boundedTo(platz).expandedTo(minimumSizeHint()));
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Closing the window in ~QWidget moves the focus, when the rows are gone.
+    disconnect(m_fokusVerfolgung);
+}
 
 void TForm1::baueRahmen()
 {

@@ -239,6 +239,7 @@ private:
     QWidget *zeilensteuerelement(QWidget *w) const;
     void fokusrahmenAbheben();
     QPointer<QWidget> m_fokusAbgehoben; // the row control with the focus palette
+    QMetaObject::Connection m_fokusVerfolgung;
     FontColourDialog *FontDialog1 = nullptr;
 
     // ---- Palette and input pages (tform1_eingabe.cpp)

@@ -182,7 +182,8 @@ void TForm1::baueElementspalte()
     Hintergrund = m_elemente[0].auswahl;
     RGBAHintergrund = m_elemente[0].rgba;
     elementTabulatorFolge();
-    connect(qApp, &QApplication::focusChanged, this, [this] { fokusrahmenAbheben(); });
+    m_fokusVerfolgung =
+        connect(qApp, &QApplication::focusChanged, this, [this] { fokusrahmenAbheben(); });
 
     FontDialog1 = komponente<FontColourDialog>(QStringLiteral("FontDialog1"), this);
     elementeVerbinden();
