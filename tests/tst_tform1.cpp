@@ -2,14 +2,12 @@
 #include "fensterhilfen.h"
 #include "helligkeit.h"
 #include "qtfarbe.h"
-#include "schriftenvorladen.h"
 #include "shape.h"
 #include "tform1.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QDir>
-#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +31,6 @@ private slots:
     void init() { m_form.anlegen(); }
     void cleanup() { m_form.schliessen(); }
 
-    void schriftenVorladenEndetMitSeinemBesitzer();
     void fensterRahmen();
     void texteUndHinweise_data();
     void texteUndHinweise();
@@ -61,20 +58,6 @@ private:
 
     Fenster m_form;
 };
-
-// The thread must be joined on every path: one left running would end the
-// program when its owner goes.
-void TestTForm1::schriftenVorladenEndetMitSeinemBesitzer()
-{
-    {
-        SchriftenVorladen gewartet;
-        gewartet.abwarten();
-        gewartet.abwarten();
-    }
-    { SchriftenVorladen nichtGewartet; }
-    QVERIFY(m_form.zeigen());
-    QVERIFY(QFontInfo(m_form->font()).pointSizeF() > 0);
-}
 
 void TestTForm1::fensterRahmen()
 {

@@ -1,6 +1,5 @@
 // Chromela: choose colours that go together.
 #include "anwendung.h"
-#include "schriftenvorladen.h"
 #include "tform1.h"
 #include "versionsinfo.h"
 
@@ -22,10 +21,8 @@ constexpr char versionsinfo[] = "CHROMELA-VERSIONSINFO\n"
 
 int main(int argc, char *argv[])
 {
-    SchriftenVorladen schriften;
     QApplication app(argc, argv);
     anwendungEinrichten();
-    schriften.abwarten();
 
     TForm1 form1;
     form1.show();
