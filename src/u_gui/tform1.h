@@ -278,9 +278,11 @@ private:
         QRgb hintergrund = 0;
         std::vector<int> gesetzt; // line pixels, as indices into bild's pixels
         QRect marker;             // in the image, clipped to it
+
+        // Ready for a paint: the size of `flaeche`, the background only.
+        void leeren(QSize flaeche, QRgb farbe);
     };
     ModellBild m_modellBild;
-    static void modellBildLeeren(ModellBild &b, QSize flaeche, QRgb hintergrund);
 
     PaintBox *Modell = nullptr;
 

@@ -20,9 +20,8 @@
 struct TForm1::ModellMalen
 {
     ModellGeometrie geometrie;
-    QImage &bild;
-    QPoint ursprung;           // the image's top left corner in the box
-    std::vector<int> &gesetzt; // the line pixels written, as indices into bild's pixels
+    ModellBild &bild; // the window's, kept from the last paint
+    QPoint ursprung;  // the image's top left corner in the box
 };
 
 namespace {
@@ -58,24 +57,23 @@ void TForm1::baueModellSeite()
     });
 }
 
-// The image ready for a paint: the size of `flaeche`, the background only.
-void TForm1::modellBildLeeren(ModellBild &b, QSize flaeche, QRgb hintergrund)
+void TForm1::ModellBild::leeren(QSize flaeche, QRgb farbe)
 {
-    if (b.bild.size() != flaeche || b.hintergrund != hintergrund) {
-        if (b.bild.size() != flaeche)
-            b.bild = QImage(flaeche, QImage::Format_RGB32);
-        b.bild.fill(hintergrund);
-        b.hintergrund = hintergrund;
+    if (bild.size() != flaeche || hintergrund != farbe) {
+        if (bild.size() != flaeche)
+            bild = QImage(flaeche, QImage::Format_RGB32);
+        bild.fill(farbe);
+        hintergrund = farbe;
     } else {
-        QRgb *pixel = reinterpret_cast<QRgb *>(b.bild.bits());
-        for (const int i : b.gesetzt)
-            pixel[i] = hintergrund;
-        for (int y = b.marker.top(); y <= b.marker.bottom(); ++y)
-            std::fill_n(reinterpret_cast<QRgb *>(b.bild.scanLine(y)) + b.marker.left(),
-                        b.marker.width(), hintergrund);
+        QRgb *pixel = reinterpret_cast<QRgb *>(bild.bits());
+        for (const int i : gesetzt)
+            pixel[i] = farbe;
+        for (int y = marker.top(); y <= marker.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(bild.scanLine(y)) + marker.left(),
+                        marker.width(), farbe);
     }
-    b.gesetzt.clear();
-    b.marker = QRect();
+    gesetzt.clear();
+    marker = QRect();
 }
 
 void TForm1::ModellPaint(QObject *)
@@ -86,11 +84,9 @@ void TForm1::ModellPaint(QObject *)
         return;
 
     const QColor hintergrund = alsQColor(modell->colour());
-    ModellBild &letztes = m_modellBild;
     ModellMalen malen{modellGeometrieBerechnen(modell->width(), modell->height(), ModellRand),
-                      letztes.bild,
-                      {},
-                      letztes.gesetzt};
+                      m_modellBild,
+                      {}};
     const Farbwert mischfarbe = Mischfarbe();
     const QPoint marker = RGBProjektion(malen, mischfarbe);
     const QRect markerRechteck(marker - QPoint(MarkerRadius, MarkerRadius),
@@ -113,7 +109,7 @@ void TForm1::ModellPaint(QObject *)
     const QRect flaeche =
         wuerfel.adjusted(-MarkerRadius, -MarkerRadius, MarkerRadius + 1, MarkerRadius + 1) &
         modell->rect();
-    modellBildLeeren(letztes, flaeche.size(), hintergrund.rgb());
+    m_modellBild.leeren(flaeche.size(), hintergrund.rgb());
     malen.ursprung = flaeche.topLeft();
 
     const auto linien = modellLinien(mischfarbe, Grundfarbe());
@@ -121,18 +117,18 @@ void TForm1::ModellPaint(QObject *)
         FarbverlaufZiehen(malen, linien[i].von, linien[i].bis);
     {
         const QRect imBild = markerRechteck.translated(-malen.ursprung);
-        QPainter stift(&malen.bild);
+        QPainter stift(&m_modellBild.bild);
         const QColor farbe = alsQColor(mischfarbe);
         stift.setBrush(farbe);
         stift.setPen(farbe);
         stift.drawEllipse(imBild);
-        letztes.marker = imBild.adjusted(0, 0, 1, 1) & malen.bild.rect();
+        m_modellBild.marker = imBild.adjusted(0, 0, 1, 1) & m_modellBild.bild.rect();
     }
     for (int i = ModellLinienUnterMarker; i < ModellLinienAnzahl; ++i)
         FarbverlaufZiehen(malen, linien[i].von, linien[i].bis);
 
     // Unsmoothed: above a device pixel ratio of 1 each pixel becomes a sharp block.
-    canvas->drawImage(bereich.topLeft(), malen.bild, bereich.translated(-malen.ursprung));
+    canvas->drawImage(bereich.topLeft(), m_modellBild.bild, bereich.translated(-malen.ursprung));
 }
 
 QPoint TForm1::RGBProjektion(const ModellMalen &malen, Farbwert farbe) const
@@ -143,11 +139,12 @@ QPoint TForm1::RGBProjektion(const ModellMalen &malen, Farbwert farbe) const
 void TForm1::FarbverlaufZiehen(ModellMalen &malen, Farbwert von, Farbwert bis)
 {
     const QPoint ursprung = malen.ursprung;
-    const int breite = malen.bild.width();
-    const int hoehe = malen.bild.height();
-    const int zeile = malen.bild.bytesPerLine() / int(sizeof(QRgb));
+    QImage &bild = malen.bild.bild;
+    const int breite = bild.width();
+    const int hoehe = bild.height();
+    const int zeile = bild.bytesPerLine() / int(sizeof(QRgb));
     // Taken once: scanLine() on a non-const image checks for sharing each time.
-    QRgb *const pixel = reinterpret_cast<QRgb *>(malen.bild.bits());
+    QRgb *const pixel = reinterpret_cast<QRgb *>(bild.bits());
     verlaufZiehen(malen.geometrie, von, bis, [&](int x, int y, Farbwert farbe) {
         x -= ursprung.x();
         y -= ursprung.y();
@@ -155,6 +152,6 @@ void TForm1::FarbverlaufZiehen(ModellMalen &malen, Farbwert von, Farbwert bis)
             return;
         const int i = y * zeile + x;
         pixel[i] = qRgb(farbe.rot(), farbe.gruen(), farbe.blau());
-        malen.gesetzt.push_back(i);
+        malen.bild.gesetzt.push_back(i);
     });
 }
