@@ -8,19 +8,11 @@
 #include <iterator>
 
 namespace {
-struct Element
-{
-    const char *name;       // as the preview calls it, for the rule's comment
-    const char *bezeichner; // of the custom property and the class
-};
+using Element = Elementname;
 
-constexpr Element hintergrund{"Hintergrund", "hintergrund"};
-constexpr Element textElemente[] = {
-    {"Überschrift", "ueberschrift"}, {"Menüpunkt 1", "menuepunkt-1"},
-    {"Menüpunkt 2", "menuepunkt-2"}, {"Menüpunkt 3", "menuepunkt-3"},
-    {"Menüpunkt 4", "menuepunkt-4"}, {"Freitext", "freitext"},
-};
-static_assert(std::size(textElemente) == std::tuple_size_v<decltype(Farbschema::textfarben)>);
+constexpr const Element &hintergrund = Elementnamen[0];
+// The text elements, heading first.
+constexpr const Element *textElemente = Elementnamen.data() + 1;
 
 std::string hex(Farbwert farbe)
 {
@@ -87,16 +79,16 @@ std::string cssAusFarbschema(const Farbschema &schema)
                " */\n";
     };
     eigenschaft(hintergrund, schema.hintergrund);
-    for (std::size_t i = 0; i < std::size(textElemente); ++i)
+    for (std::size_t i = 0; i < TextelementAnzahl; ++i)
         eigenschaft(textElemente[i], schema.textfarben[i]);
     css += "}\n";
 
-    css += std::string("\n/* ") + hintergrund.name + " */\n." + hintergrund.bezeichner +
+    css += std::string("\n/* ") + hintergrund.deutsch + " */\n." + hintergrund.bezeichner +
            " {\n  background-color: " + variable(hintergrund) + ";\n}\n";
-    for (std::size_t i = 0; i < std::size(textElemente); ++i) {
+    for (std::size_t i = 0; i < TextelementAnzahl; ++i) {
         const Element &e = textElemente[i];
         const Schriftangabe &schrift = schema.schriften[i];
-        css += std::string("\n/* ") + e.name + " */\n." + e.bezeichner + " {\n";
+        css += std::string("\n/* ") + e.deutsch + " */\n." + e.bezeichner + " {\n";
         css += "  color: " + variable(e) + ";\n";
         css += "  font-family: " + zeichenkette(schrift.familie) + ";\n";
         css += "  font-size: " + punktzahl(schrift.punkte) + ";\n";

@@ -1,22 +1,10 @@
 #pragma once
 
 #include "farbwert.h"
+#include "seitenschema.h"
 
 #include <array>
 #include <string>
-
-// The font of one text element, as a style sheet states it.
-struct Schriftangabe
-{
-    // The family the text is drawn in, UTF-8.
-    std::string familie;
-    // Size in points, greater than 0; written rounded to hundredths.
-    double punkte = 10;
-    // CSS weight, 1 to 1000: 400 is written "normal", 700 "bold", any other
-    // weight as its number.
-    int gewicht = 400;
-    bool kursiv = false;
-};
 
 // The page as a designer would take it over: the background and the six text
 // elements in the preview's order (heading, menu items 1 to 4, free text),
@@ -25,7 +13,7 @@ struct Farbschema
 {
     Farbwert hintergrund;
     std::array<Farbwert, 6> textfarben;
-    std::array<Schriftangabe, 6> schriften;
+    std::array<Schriftangabe, TextelementAnzahl> schriften;
 };
 
 // The scheme as a style sheet to paste: custom properties for the seven
