@@ -27,11 +27,11 @@ Farbwert musterUnter(QPointF logisch, qreal faktor, QPoint versatz = {})
 }
 
 // The colour the magnifier shows in one of its cells, counted from its centre.
-Farbwert lupenZelle(BildschirmAbdeckung &abdeckung, QPoint zelle)
+Farbwert lupenZelle(Bildschirmabdeckung &abdeckung, QPoint zelle)
 {
-    constexpr int mitte = BildschirmAbdeckung::LupePixel / 2;
+    constexpr int mitte = Bildschirmabdeckung::LupePixel / 2;
     const QPoint ecke = abdeckung.lupe().topLeft() + QPoint(2, 2) +
-                        (QPoint(mitte, mitte) + zelle) * BildschirmAbdeckung::LupeFaktor;
+                        (QPoint(mitte, mitte) + zelle) * Bildschirmabdeckung::LupeFaktor;
     // Inside the cell, clear of the centre cell's outline.
     return ausQColor(abdeckung.grab().toImage().pixelColor(ecke + QPoint(4, 4)));
 }
@@ -56,16 +56,16 @@ private slots:
     void andereTastenLoesenNichtsAus();
 
 private:
-    BildschirmAbdeckung &zeigen(qreal faktor);
+    Bildschirmabdeckung &zeigen(qreal faktor);
 
-    std::unique_ptr<BildschirmAbdeckung> m_abdeckung;
+    std::unique_ptr<Bildschirmabdeckung> m_abdeckung;
 };
 
-BildschirmAbdeckung &TestBildschirmAbdeckung::zeigen(qreal faktor)
+Bildschirmabdeckung &TestBildschirmAbdeckung::zeigen(qreal faktor)
 {
     QScreen *bildschirm = QGuiApplication::primaryScreen();
     m_abdeckung =
-        std::make_unique<BildschirmAbdeckung>(bildschirm, bildschirmbild(bildschirm, faktor));
+        std::make_unique<Bildschirmabdeckung>(bildschirm, bildschirmbild(bildschirm, faktor));
     m_abdeckung->show();
     if (!QTest::qWaitForWindowExposed(m_abdeckung.get()))
         qFatal("the cover was not shown");
@@ -98,7 +98,7 @@ void TestBildschirmAbdeckung::lupeZeigtDenPixelUnterDemZeiger()
 {
     QFETCH(qreal, faktor);
     QFETCH(QPointF, punkt);
-    BildschirmAbdeckung &abdeckung = zeigen(faktor);
+    Bildschirmabdeckung &abdeckung = zeigen(faktor);
 
     // Through the window as a pointer would come, then between whole pixels
     // as a scaled or fractional screen reports it.
@@ -131,9 +131,9 @@ void TestBildschirmAbdeckung::klickNimmtDenGezeigtenPixel()
 {
     QFETCH(qreal, faktor);
     QFETCH(QPointF, punkt);
-    BildschirmAbdeckung &abdeckung = zeigen(faktor);
-    QSignalSpy gewaehlt(&abdeckung, &BildschirmAbdeckung::gewaehlt);
-    QSignalSpy abgebrochen(&abdeckung, &BildschirmAbdeckung::abgebrochen);
+    Bildschirmabdeckung &abdeckung = zeigen(faktor);
+    QSignalSpy gewaehlt(&abdeckung, &Bildschirmabdeckung::gewaehlt);
+    QSignalSpy abgebrochen(&abdeckung, &Bildschirmabdeckung::abgebrochen);
 
     const QPointF global = abdeckung.mapToGlobal(punkt);
     QMouseEvent druck(QEvent::MouseButtonPress, punkt, global, Qt::LeftButton, Qt::LeftButton,
@@ -161,9 +161,9 @@ void TestBildschirmAbdeckung::abbrechen_data()
 void TestBildschirmAbdeckung::abbrechen()
 {
     QFETCH(bool, taste);
-    BildschirmAbdeckung &abdeckung = zeigen(1.5);
-    QSignalSpy gewaehlt(&abdeckung, &BildschirmAbdeckung::gewaehlt);
-    QSignalSpy abgebrochen(&abdeckung, &BildschirmAbdeckung::abgebrochen);
+    Bildschirmabdeckung &abdeckung = zeigen(1.5);
+    QSignalSpy gewaehlt(&abdeckung, &Bildschirmabdeckung::gewaehlt);
+    QSignalSpy abgebrochen(&abdeckung, &Bildschirmabdeckung::abgebrochen);
 
     QTest::mouseMove(abdeckung.windowHandle(), QPoint(50, 60));
     if (taste) {
@@ -181,9 +181,9 @@ void TestBildschirmAbdeckung::abbrechen()
 // Other keys, and a release of another button than the one pressed, end nothing.
 void TestBildschirmAbdeckung::andereTastenLoesenNichtsAus()
 {
-    BildschirmAbdeckung &abdeckung = zeigen(1.0);
-    QSignalSpy gewaehlt(&abdeckung, &BildschirmAbdeckung::gewaehlt);
-    QSignalSpy abgebrochen(&abdeckung, &BildschirmAbdeckung::abgebrochen);
+    Bildschirmabdeckung &abdeckung = zeigen(1.0);
+    QSignalSpy gewaehlt(&abdeckung, &Bildschirmabdeckung::gewaehlt);
+    QSignalSpy abgebrochen(&abdeckung, &Bildschirmabdeckung::abgebrochen);
 
     QTest::keyClick(&abdeckung, Qt::Key_Return);
     QTest::keyClick(&abdeckung, Qt::Key_A);

@@ -88,11 +88,11 @@ namespace {
 // Every signal of one pick, so a test can say that exactly one outcome came.
 struct Beobachter
 {
-    explicit Beobachter(BildschirmfarbWahl &farbe)
-        : gewaehlt(&farbe, &BildschirmfarbWahl::gewaehlt),
-          abgebrochen(&farbe, &BildschirmfarbWahl::abgebrochen),
-          fehlgeschlagen(&farbe, &BildschirmfarbWahl::fehlgeschlagen),
-          laeuft(&farbe, &BildschirmfarbWahl::laeuftGeaendert)
+    explicit Beobachter(Bildschirmfarbwahl &farbe)
+        : gewaehlt(&farbe, &Bildschirmfarbwahl::gewaehlt),
+          abgebrochen(&farbe, &Bildschirmfarbwahl::abgebrochen),
+          fehlgeschlagen(&farbe, &Bildschirmfarbwahl::fehlgeschlagen),
+          laeuft(&farbe, &Bildschirmfarbwahl::laeuftGeaendert)
     {
     }
 
@@ -151,14 +151,14 @@ void TestBildschirmfarbe::portalHoltAuf()
 void TestBildschirmfarbe::ohneX11UndOhnePortalNichtVerfuegbar()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
-    BildschirmfarbWahl farbe;
-    QCOMPARE(farbe.verfuegbarkeit(), BildschirmfarbWahl::Verfuegbarkeit::Unbekannt);
-    QSignalSpy geaendert(&farbe, &BildschirmfarbWahl::verfuegbarkeitGeaendert);
+    Bildschirmfarbwahl farbe;
+    QCOMPARE(farbe.verfuegbarkeit(), Bildschirmfarbwahl::Verfuegbarkeit::Unbekannt);
+    QSignalSpy geaendert(&farbe, &Bildschirmfarbwahl::verfuegbarkeitGeaendert);
     farbe.erkennen();
-    QCOMPARE(farbe.verfuegbarkeit(), BildschirmfarbWahl::Verfuegbarkeit::Keine);
+    QCOMPARE(farbe.verfuegbarkeit(), Bildschirmfarbwahl::Verfuegbarkeit::Keine);
     QVERIFY(!farbe.verfuegbar());
     QCOMPARE(geaendert.count(), 1);
-    QCOMPARE(BildschirmfarbWahl::fehltText(),
+    QCOMPARE(Bildschirmfarbwahl::fehltText(),
              QStringLiteral("Auf diesem Desktop fehlt der Farbwähler des Desktop-Portals"));
 }
 
@@ -167,9 +167,9 @@ void TestBildschirmfarbe::erkennen_data()
     QTest::addColumn<QString>("plattform");
     QTest::addColumn<Portal>("portal");
     QTest::addColumn<bool>("sofort");
-    QTest::addColumn<BildschirmfarbWahl::Verfuegbarkeit>("erwartet");
+    QTest::addColumn<Bildschirmfarbwahl::Verfuegbarkeit>("erwartet");
 
-    using V = BildschirmfarbWahl::Verfuegbarkeit;
+    using V = Bildschirmfarbwahl::Verfuegbarkeit;
     QTest::newRow("X11 ohne Portal") << "xcb" << Portal::Fehlt << true << V::X11;
     QTest::newRow("X11 mit Portal") << "xcb" << Portal::Da << true << V::X11;
     QTest::newRow("Wayland mit Portal") << "wayland" << Portal::Da << false << V::Portal;
@@ -186,26 +186,26 @@ void TestBildschirmfarbe::erkennen()
     QFETCH(QString, plattform);
     QFETCH(Portal, portal);
     QFETCH(bool, sofort);
-    QFETCH(BildschirmfarbWahl::Verfuegbarkeit, erwartet);
+    QFETCH(Bildschirmfarbwahl::Verfuegbarkeit, erwartet);
     if (!m_portal)
         QSKIP(qPrintable(m_busFehler));
     m_portal->weg();
     if (portal != Portal::Fehlt)
         QVERIFY(m_portal->da(portal == Portal::Da));
 
-    BildschirmfarbWahl farbe;
-    QSignalSpy geaendert(&farbe, &BildschirmfarbWahl::verfuegbarkeitGeaendert);
+    Bildschirmfarbwahl farbe;
+    QSignalSpy geaendert(&farbe, &Bildschirmfarbwahl::verfuegbarkeitGeaendert);
     farbe.erkennen(plattform);
     if (sofort) {
         QCOMPARE(farbe.verfuegbarkeit(), erwartet);
     } else {
         // Never waits for the portal: the answer comes later.
-        QCOMPARE(farbe.verfuegbarkeit(), BildschirmfarbWahl::Verfuegbarkeit::Unbekannt);
+        QCOMPARE(farbe.verfuegbarkeit(), Bildschirmfarbwahl::Verfuegbarkeit::Unbekannt);
         QTRY_COMPARE(farbe.verfuegbarkeit(), erwartet);
     }
     QCOMPARE(geaendert.count(), 1);
-    QCOMPARE(geaendert.at(0).at(0).value<BildschirmfarbWahl::Verfuegbarkeit>(), erwartet);
-    QCOMPARE(farbe.verfuegbar(), erwartet != BildschirmfarbWahl::Verfuegbarkeit::Keine);
+    QCOMPARE(geaendert.at(0).at(0).value<Bildschirmfarbwahl::Verfuegbarkeit>(), erwartet);
+    QCOMPARE(farbe.verfuegbar(), erwartet != Bildschirmfarbwahl::Verfuegbarkeit::Keine);
 }
 
 void TestBildschirmfarbe::farbeVomPortal_data()
@@ -234,7 +234,7 @@ void TestBildschirmfarbe::farbeVomPortal()
         QSKIP(qPrintable(m_busFehler));
     m_portal->screenshot().ergebnis = FalschesPortal::mitFarbe(rot, gruen, blau);
 
-    BildschirmfarbWahl farbe;
+    Bildschirmfarbwahl farbe;
     Beobachter signale(farbe);
     QWidget fenster;
     farbe.waehlen(&fenster);
@@ -276,7 +276,7 @@ void TestBildschirmfarbe::antwortAufJedemPfad()
     m_portal->screenshot().verhalten = verhalten;
     m_portal->screenshot().ergebnis = FalschesPortal::mitFarbe(1.0, 0.0, 1.0);
 
-    BildschirmfarbWahl farbe;
+    Bildschirmfarbwahl farbe;
     Beobachter signale(farbe);
     farbe.waehlen(nullptr);
     if (verhalten == ScreenshotAdapter::Verhalten::EigenerPfad) {
@@ -327,7 +327,7 @@ void TestBildschirmfarbe::andereAntworten()
     m_portal->screenshot().antwort = antwort;
     m_portal->screenshot().ergebnis = ergebnis;
 
-    BildschirmfarbWahl farbe;
+    Bildschirmfarbwahl farbe;
     Beobachter signale(farbe);
     farbe.waehlen(nullptr);
     QTRY_COMPARE(signale.ausgaenge(), 1);
@@ -345,7 +345,7 @@ void TestBildschirmfarbe::zweiteWahlStartetNichts()
         QSKIP(qPrintable(m_busFehler));
     m_portal->screenshot().verhalten = ScreenshotAdapter::Verhalten::Schweigen;
 
-    BildschirmfarbWahl farbe;
+    Bildschirmfarbwahl farbe;
     Beobachter signale(farbe);
     farbe.waehlen(nullptr);
     farbe.waehlen(nullptr);
@@ -377,7 +377,7 @@ void TestBildschirmfarbe::portalVerschwindetWaehrendDerWahl()
         QSKIP(qPrintable(m_busFehler));
     m_portal->screenshot().verhalten = ScreenshotAdapter::Verhalten::Schweigen;
 
-    BildschirmfarbWahl farbe;
+    Bildschirmfarbwahl farbe;
     Beobachter signale(farbe);
     farbe.waehlen(nullptr);
     QTRY_COMPARE(m_portal->screenshot().aufrufe.size(), 1);
@@ -395,7 +395,7 @@ void TestBildschirmfarbe::zerstoertWaehrendDerWahl()
     m_portal->screenshot().verhalten = ScreenshotAdapter::Verhalten::Schweigen;
     m_portal->screenshot().ergebnis = FalschesPortal::mitFarbe(1, 1, 1);
 
-    auto farbe = std::make_unique<BildschirmfarbWahl>();
+    auto farbe = std::make_unique<Bildschirmfarbwahl>();
     farbe->waehlen(nullptr);
     QTRY_COMPARE(m_portal->screenshot().aufrufe.size(), 1);
     farbe.reset();
@@ -425,11 +425,11 @@ void TestBildschirmfarbe::ohnePortal()
     if (portal == Portal::OhneScreenshot)
         QVERIFY(m_portal->da(false));
 
-    BildschirmfarbWahl farbe;
+    Bildschirmfarbwahl farbe;
     Beobachter signale(farbe);
     farbe.waehlen(nullptr);
     QVERIFY(signale.fehlgeschlagen.wait());
-    QCOMPARE(signale.fehlgeschlagen.at(0).at(0).toString(), BildschirmfarbWahl::fehltText());
+    QCOMPARE(signale.fehlgeschlagen.at(0).at(0).toString(), Bildschirmfarbwahl::fehltText());
     QCOMPARE(signale.ausgaenge(), 1);
     QVERIFY(!farbe.laeuft());
 
@@ -437,7 +437,7 @@ void TestBildschirmfarbe::ohnePortal()
     farbe.waehlen(nullptr);
     QCOMPARE(signale.ausgaenge(), 1);
     QVERIFY(signale.fehlgeschlagen.wait());
-    QCOMPARE(signale.fehlgeschlagen.at(1).at(0).toString(), BildschirmfarbWahl::fehltText());
+    QCOMPARE(signale.fehlgeschlagen.at(1).at(0).toString(), Bildschirmfarbwahl::fehltText());
     QCOMPARE(m_portal->screenshot().aufrufe.size(), 0);
 }
 
@@ -445,17 +445,17 @@ void TestBildschirmfarbe::portalFehltSpaeter()
 {
     if (!m_portal)
         QSKIP(qPrintable(m_busFehler));
-    BildschirmfarbWahl farbe;
+    Bildschirmfarbwahl farbe;
     farbe.erkennen(QStringLiteral("wayland"));
-    QTRY_COMPARE(farbe.verfuegbarkeit(), BildschirmfarbWahl::Verfuegbarkeit::Portal);
+    QTRY_COMPARE(farbe.verfuegbarkeit(), Bildschirmfarbwahl::Verfuegbarkeit::Portal);
 
     // The window learns that its button has nothing behind it any more.
     m_portal->weg();
-    QSignalSpy geaendert(&farbe, &BildschirmfarbWahl::verfuegbarkeitGeaendert);
-    QSignalSpy fehlgeschlagen(&farbe, &BildschirmfarbWahl::fehlgeschlagen);
+    QSignalSpy geaendert(&farbe, &Bildschirmfarbwahl::verfuegbarkeitGeaendert);
+    QSignalSpy fehlgeschlagen(&farbe, &Bildschirmfarbwahl::fehlgeschlagen);
     farbe.waehlen(nullptr);
     QVERIFY(fehlgeschlagen.wait());
-    QCOMPARE(farbe.verfuegbarkeit(), BildschirmfarbWahl::Verfuegbarkeit::Keine);
+    QCOMPARE(farbe.verfuegbarkeit(), Bildschirmfarbwahl::Verfuegbarkeit::Keine);
     QCOMPARE(geaendert.count(), 1);
 }
 
@@ -489,9 +489,9 @@ void TestBildschirmfarbe::fensterNimmtDieFarbe()
     const Farbwert mischfarbeVorher = form.Mischfarbe();
     QSignalSpy verarbeitet(&form, &TForm1::mischfarbeVerarbeitet);
 
-    auto *wahl = form.findChild<BildschirmfarbWahl *>();
+    auto *wahl = form.findChild<Bildschirmfarbwahl *>();
     QVERIFY(wahl);
-    QSignalSpy laeuft(wahl, &BildschirmfarbWahl::laeuftGeaendert);
+    QSignalSpy laeuft(wahl, &Bildschirmfarbwahl::laeuftGeaendert);
     form.BildschirmfarbeClick();
     QTRY_COMPARE(laeuft.count(), 2);
     QCOMPARE(m_portal->screenshot().aufrufe.size(), 1);

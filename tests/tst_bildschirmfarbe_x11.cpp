@@ -113,7 +113,7 @@ private slots:
 
 private:
     // Starts a pick and waits until every screen is covered.
-    void waehlenBisAbgedeckt(BildschirmfarbWahl &farbe);
+    void waehlenBisAbgedeckt(Bildschirmfarbwahl &farbe);
 
     QString m_anzeigeFehler;
     QString m_busAdresse;
@@ -133,7 +133,7 @@ void TestBildschirmfarbeX11::cleanup()
     QTRY_VERIFY(abdeckungen().isEmpty());
 }
 
-void TestBildschirmfarbeX11::waehlenBisAbgedeckt(BildschirmfarbWahl &farbe)
+void TestBildschirmfarbeX11::waehlenBisAbgedeckt(Bildschirmfarbwahl &farbe)
 {
     farbe.waehlen(m_muster.get());
     QVERIFY(farbe.laeuft());
@@ -148,9 +148,9 @@ void TestBildschirmfarbeX11::waehlenBisAbgedeckt(BildschirmfarbWahl &farbe)
 
 void TestBildschirmfarbeX11::aufX11SofortVerfuegbar()
 {
-    BildschirmfarbWahl farbe;
+    Bildschirmfarbwahl farbe;
     farbe.erkennen();
-    QCOMPARE(farbe.verfuegbarkeit(), BildschirmfarbWahl::Verfuegbarkeit::X11);
+    QCOMPARE(farbe.verfuegbarkeit(), Bildschirmfarbwahl::Verfuegbarkeit::X11);
     QVERIFY(farbe.verfuegbar());
 }
 
@@ -196,9 +196,9 @@ void TestBildschirmfarbeX11::nimmtDenGezeigtenPixel()
     const QPoint imMuster = geraet - ecke;
     const Farbwert erwartet = ausQColor(QColor(musterFarbe(imMuster.x(), imMuster.y())));
 
-    BildschirmfarbWahl farbe;
-    QSignalSpy gewaehlt(&farbe, &BildschirmfarbWahl::gewaehlt);
-    QSignalSpy abgebrochen(&farbe, &BildschirmfarbWahl::abgebrochen);
+    Bildschirmfarbwahl farbe;
+    QSignalSpy gewaehlt(&farbe, &Bildschirmfarbwahl::gewaehlt);
+    QSignalSpy abgebrochen(&farbe, &Bildschirmfarbwahl::abgebrochen);
     waehlenBisAbgedeckt(farbe);
     QWidget *abdeckung = abdeckungAuf(ziel);
 
@@ -243,10 +243,10 @@ void TestBildschirmfarbeX11::abbrechen()
     if (weg == Weg::XServer && QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         QSKIP("xdotool is not installed");
 
-    BildschirmfarbWahl farbe;
-    QSignalSpy gewaehlt(&farbe, &BildschirmfarbWahl::gewaehlt);
-    QSignalSpy abgebrochen(&farbe, &BildschirmfarbWahl::abgebrochen);
-    QSignalSpy fehlgeschlagen(&farbe, &BildschirmfarbWahl::fehlgeschlagen);
+    Bildschirmfarbwahl farbe;
+    QSignalSpy gewaehlt(&farbe, &Bildschirmfarbwahl::gewaehlt);
+    QSignalSpy abgebrochen(&farbe, &Bildschirmfarbwahl::abgebrochen);
+    QSignalSpy fehlgeschlagen(&farbe, &Bildschirmfarbwahl::fehlgeschlagen);
     waehlenBisAbgedeckt(farbe);
     QWidget *abdeckung = abdeckungAuf(QGuiApplication::primaryScreen());
 
@@ -271,8 +271,8 @@ void TestBildschirmfarbeX11::abbrechen()
 
 void TestBildschirmfarbeX11::zweiteWahlStartetNichts()
 {
-    BildschirmfarbWahl farbe;
-    QSignalSpy laeuft(&farbe, &BildschirmfarbWahl::laeuftGeaendert);
+    Bildschirmfarbwahl farbe;
+    QSignalSpy laeuft(&farbe, &Bildschirmfarbwahl::laeuftGeaendert);
     waehlenBisAbgedeckt(farbe);
     const QList<QWidget *> vorher = abdeckungen();
     farbe.waehlen(nullptr);
@@ -280,7 +280,7 @@ void TestBildschirmfarbeX11::zweiteWahlStartetNichts()
     QCOMPARE(laeuft.count(), 1);
 
     // Ending it from the program takes the covers away too.
-    QSignalSpy abgebrochen(&farbe, &BildschirmfarbWahl::abgebrochen);
+    QSignalSpy abgebrochen(&farbe, &Bildschirmfarbwahl::abgebrochen);
     farbe.abbrechen();
     QCOMPARE(abgebrochen.count(), 1);
     QVERIFY(!farbe.laeuft());
@@ -289,7 +289,7 @@ void TestBildschirmfarbeX11::zweiteWahlStartetNichts()
 
 void TestBildschirmfarbeX11::zerstoertWaehrendDerWahl()
 {
-    auto farbe = std::make_unique<BildschirmfarbWahl>();
+    auto farbe = std::make_unique<Bildschirmfarbwahl>();
     waehlenBisAbgedeckt(*farbe);
     QWidget *abdeckung = abdeckungAuf(QGuiApplication::primaryScreen());
     QVERIFY(abdeckung->isVisible());
@@ -309,8 +309,8 @@ void TestBildschirmfarbeX11::portalGehtVor()
     m_muster->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_muster.get()));
 
-    BildschirmfarbWahl farbe;
-    QSignalSpy gewaehlt(&farbe, &BildschirmfarbWahl::gewaehlt);
+    Bildschirmfarbwahl farbe;
+    QSignalSpy gewaehlt(&farbe, &Bildschirmfarbwahl::gewaehlt);
     farbe.waehlen(m_muster.get());
     QVERIFY(gewaehlt.wait());
     QCOMPARE(gewaehlt.at(0).at(0).value<Farbwert>(), Farbwert::ausKanaelen(128, 0, 255));

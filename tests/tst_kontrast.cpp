@@ -409,12 +409,12 @@ void TestKontrast::farbsehenOeffnet()
 void TestKontrast::strgLHoltFarbsehenNachVorn()
 {
     oeffneFarbsehen();
-    const auto fenster = m_form->findChildren<FarbsehenFenster *>().size();
+    const auto fenster = m_form->findChildren<Farbsehenfenster *>().size();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QTest::keyClick(widget(QStringLiteral("Menue1")), Qt::Key_L, Qt::ControlModifier);
     QVERIFY(QTest::qWaitForWindowActive(farbsehen()));
-    QCOMPARE(m_form->findChildren<FarbsehenFenster *>().size(), fenster);
+    QCOMPARE(m_form->findChildren<Farbsehenfenster *>().size(), fenster);
 }
 
 void TestKontrast::kurzbefehlAufDeutsch()

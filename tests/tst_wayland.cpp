@@ -237,7 +237,7 @@ void TestWayland::init()
 // A pick a failed test left running ends here, its covers with it.
 void TestWayland::cleanup()
 {
-    m_form->findChild<BildschirmfarbWahl *>()->abbrechen();
+    m_form->findChild<Bildschirmfarbwahl *>()->abbrechen();
     QTRY_VERIFY(abdeckungen().isEmpty());
 }
 
@@ -326,8 +326,8 @@ void TestWayland::eigeneWahlNimmtDenPunkt()
     QFETCH(QString, ausgabe);
     QFETCH(QPoint, punkt);
     skalieren(faktor1, faktor2);
-    auto *wahl = m_form->findChild<BildschirmfarbWahl *>();
-    QCOMPARE(wahl->verfuegbarkeit(), BildschirmfarbWahl::Verfuegbarkeit::Bildschirmkopie);
+    auto *wahl = m_form->findChild<Bildschirmfarbwahl *>();
+    QCOMPARE(wahl->verfuegbarkeit(), Bildschirmfarbwahl::Verfuegbarkeit::Bildschirmkopie);
 
     // What the output shows at the point, the pointer over the button as
     // when the picker takes its picture.
@@ -338,7 +338,7 @@ void TestWayland::eigeneWahlNimmtDenPunkt()
     const QPoint pixel(int(std::floor(zeiger.x() * faktor)), int(std::floor(zeiger.y() * faktor)));
     const Farbwert erwartet = ausQColor(bildschirmfoto(ausgabe).pixelColor(pixel));
 
-    QSignalSpy laeuft(wahl, &BildschirmfarbWahl::laeuftGeaendert);
+    QSignalSpy laeuft(wahl, &Bildschirmfarbwahl::laeuftGeaendert);
     wahlStarten();
     // A second press while the pick runs starts no second one.
     const QList<QWidget *> vorher = abdeckungen();
@@ -391,10 +391,10 @@ void TestWayland::ohneBildschirmkopieUndPortalGesperrt()
 {
     if (portalLaeuft())
         QSKIP("a portal runs in this session");
-    auto *wahl = m_form->findChild<BildschirmfarbWahl *>();
+    auto *wahl = m_form->findChild<Bildschirmfarbwahl *>();
     wahl->erkennen(QGuiApplication::platformName(), false);
     QTRY_VERIFY(!m_knopf->isEnabled());
-    QCOMPARE(m_knopf->toolTip(), BildschirmfarbWahl::fehltText());
+    QCOMPARE(m_knopf->toolTip(), Bildschirmfarbwahl::fehltText());
     wahl->erkennen();
     QTRY_VERIFY(m_knopf->isEnabled());
 }
@@ -440,9 +440,9 @@ void TestWayland::zwischenablage()
 void TestWayland::portalWahlStarten()
 {
     skalieren(1.0, 1.0);
-    auto *wahl = m_form->findChild<BildschirmfarbWahl *>();
+    auto *wahl = m_form->findChild<Bildschirmfarbwahl *>();
     wahl->erkennen(QGuiApplication::platformName(), false);
-    QTRY_COMPARE(wahl->verfuegbarkeit(), BildschirmfarbWahl::Verfuegbarkeit::Portal);
+    QTRY_COMPARE(wahl->verfuegbarkeit(), Bildschirmfarbwahl::Verfuegbarkeit::Portal);
     QTRY_VERIFY(m_knopf->isEnabled());
     QVERIFY(m_zeiger->bewegen(mitte(m_knopf) + QPointF(30, 3)));
     QVERIFY(m_zeiger->bewegen(mitte(m_knopf)));
@@ -469,8 +469,8 @@ void TestWayland::portalWahlNimmtSlurpsPunkt()
                                      "member='Response'")});
     // It says it listens with a signal of the bus's own.
     QVERIFY(mitschnitt.waitForReadyRead(10000));
-    auto *wahl = m_form->findChild<BildschirmfarbWahl *>();
-    QSignalSpy gewaehlt(wahl, &BildschirmfarbWahl::gewaehlt);
+    auto *wahl = m_form->findChild<Bildschirmfarbwahl *>();
+    QSignalSpy gewaehlt(wahl, &Bildschirmfarbwahl::gewaehlt);
     m_form->ReglerSetzen(Farbwert::ausKanaelen(0x12, 0x34, 0x56));
     portalWahlStarten();
     if (QTest::currentTestFailed())
@@ -490,8 +490,8 @@ void TestWayland::portalAbbrechenAendertNichts()
 {
     if (!portalLaeuft())
         QSKIP("no portal in this session: tst_wayland_portal runs this test with one");
-    auto *wahl = m_form->findChild<BildschirmfarbWahl *>();
-    QSignalSpy gewaehlt(wahl, &BildschirmfarbWahl::gewaehlt);
+    auto *wahl = m_form->findChild<Bildschirmfarbwahl *>();
+    QSignalSpy gewaehlt(wahl, &Bildschirmfarbwahl::gewaehlt);
     m_form->ReglerSetzen(Farbwert::ausKanaelen(0x12, 0x34, 0x56));
     portalWahlStarten();
     if (QTest::currentTestFailed())

@@ -5,7 +5,7 @@
 #include "containedpage.h"
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
-#include "freitextfeld.h"
+#include "freetextedit.h"
 #include "gradientstrip.h"
 #include "limitingspinbox.h"
 #include "linkedoutline.h"
@@ -511,8 +511,8 @@ void TestWrappers::anchorLayoutMinimumFollowsAnchoredChildren_data()
     QTest::newRow("not anchored: designed size") << 0 << false << false;
     QTest::newRow("anchored right") << int(AnchorLayout::Right) << true << false;
     QTest::newRow("anchored bottom") << int(AnchorLayout::Bottom) << false << true;
-    QTest::newRow("anchored both") << int(AnchorLayout::Right | AnchorLayout::Bottom) << true
-                                   << true;
+    QTest::newRow("anchored both")
+        << int(AnchorLayout::Right | AnchorLayout::Bottom) << true << true;
 }
 
 // The container's minimum is kept between passes; a child's new size hint
@@ -900,7 +900,7 @@ void TestWrappers::freeTextDrawsLikeAPlainTextEdit()
 
     QWidget window;
     window.resize(700, 260);
-    FreitextFeld field(&window);
+    FreeTextEdit field(&window);
     QPlainTextEdit reference(&window);
     reference.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPlainTextEdit *const both[] = {&field, &reference};

@@ -18,10 +18,10 @@
 #include <vector>
 
 class AnchorLayout;
-class BildschirmfarbWahl;
+class Bildschirmfarbwahl;
 class ColorButton;
 class ContainedPage;
-class FarbsehenFenster;
+class Farbsehenfenster;
 class FontColourDialog;
 class GradientStrip;
 class LimitingSpinBox;
@@ -252,7 +252,7 @@ private:
     QPushButton *Zufallsfarbe = nullptr;
     QPushButton *RGBA_to_RGB = nullptr;
     QPushButton *Bildschirmfarbe = nullptr;
-    BildschirmfarbWahl *m_bildschirmfarbe = nullptr;
+    Bildschirmfarbwahl *m_bildschirmfarbe = nullptr;
     void bildschirmfarbeEinrichten();
 
     // ---- Variations page (tform1_variationen.cpp)
@@ -317,7 +317,7 @@ private:
     void farbsehenAktualisieren();
     void farbsehenOeffnen();
 
-    FarbsehenFenster *m_farbsehen = nullptr;
+    Farbsehenfenster *m_farbsehen = nullptr;
     QAction *m_farbsehenOeffnen = nullptr;
 
     ComponentRegistry m_komponenten;

@@ -129,21 +129,21 @@ void TForm1::baueEingabeSeite()
 // Wayland once the desktop portal has answered; the button follows it.
 void TForm1::bildschirmfarbeEinrichten()
 {
-    m_bildschirmfarbe = new BildschirmfarbWahl(this);
+    m_bildschirmfarbe = new Bildschirmfarbwahl(this);
     const auto zeigen = [this] {
         const bool moeglich = m_bildschirmfarbe->verfuegbar();
         Bildschirmfarbe->setEnabled(moeglich && !m_bildschirmfarbe->laeuft());
         Bildschirmfarbe->setToolTip(
             moeglich || m_bildschirmfarbe->verfuegbarkeit() ==
-                            BildschirmfarbWahl::Verfuegbarkeit::Unbekannt
+                            Bildschirmfarbwahl::Verfuegbarkeit::Unbekannt
                 ? QStringLiteral("Nimmt eine Farbe von einer beliebigen Stelle des Bildschirms als "
                                  "Grundfarbe")
-                : BildschirmfarbWahl::fehltText());
+                : Bildschirmfarbwahl::fehltText());
     };
-    connect(m_bildschirmfarbe, &BildschirmfarbWahl::verfuegbarkeitGeaendert, this, zeigen);
-    connect(m_bildschirmfarbe, &BildschirmfarbWahl::laeuftGeaendert, this, zeigen);
-    connect(m_bildschirmfarbe, &BildschirmfarbWahl::gewaehlt, this, &TForm1::ReglerSetzen);
-    connect(m_bildschirmfarbe, &BildschirmfarbWahl::fehlgeschlagen, this,
+    connect(m_bildschirmfarbe, &Bildschirmfarbwahl::verfuegbarkeitGeaendert, this, zeigen);
+    connect(m_bildschirmfarbe, &Bildschirmfarbwahl::laeuftGeaendert, this, zeigen);
+    connect(m_bildschirmfarbe, &Bildschirmfarbwahl::gewaehlt, this, &TForm1::ReglerSetzen);
+    connect(m_bildschirmfarbe, &Bildschirmfarbwahl::fehlgeschlagen, this,
             [this](const QString &meldung) { hinweisZeigen(meldung, Bildschirmfarbe); });
     connect(Bildschirmfarbe, &QPushButton::clicked, this, [this] { BildschirmfarbeClick(); });
     m_bildschirmfarbe->erkennen();

@@ -66,7 +66,7 @@ void TForm1::farbsehenAktualisieren()
 void TForm1::farbsehenOeffnen()
 {
     if (m_farbsehen == nullptr)
-        m_farbsehen = komponente<FarbsehenFenster>(QStringLiteral("Farbsehen"), this);
+        m_farbsehen = komponente<Farbsehenfenster>(QStringLiteral("Farbsehen"), this);
     if (m_farbsehen->isVisible()) {
         m_farbsehen->raise();
     } else {

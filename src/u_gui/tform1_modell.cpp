@@ -69,8 +69,8 @@ void TForm1::ModellBild::leeren(QSize flaeche, QRgb farbe)
         for (const int i : gesetzt)
             pixel[i] = farbe;
         for (int y = marker.top(); y <= marker.bottom(); ++y)
-            std::fill_n(reinterpret_cast<QRgb *>(bild.scanLine(y)) + marker.left(),
-                        marker.width(), farbe);
+            std::fill_n(reinterpret_cast<QRgb *>(bild.scanLine(y)) + marker.left(), marker.width(),
+                        farbe);
     }
     gesetzt.clear();
     marker = QRect();
@@ -84,9 +84,8 @@ void TForm1::ModellPaint(QObject *)
         return;
 
     const QColor hintergrund = alsQColor(modell->colour());
-    ModellMalen malen{modellGeometrieBerechnen(modell->width(), modell->height(), ModellRand),
-                      m_modellBild,
-                      {}};
+    ModellMalen malen{
+        modellGeometrieBerechnen(modell->width(), modell->height(), ModellRand), m_modellBild, {}};
     const Farbwert mischfarbe = Mischfarbe();
     const QPoint marker = RGBProjektion(malen, mischfarbe);
     const QRect markerRechteck(marker - QPoint(MarkerRadius, MarkerRadius),

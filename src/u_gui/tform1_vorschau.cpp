@@ -6,7 +6,7 @@
 #include "elementnamen.h"
 #include "entwurf.h"
 #include "fontcolourdialog.h"
-#include "freitextfeld.h"
+#include "freetextedit.h"
 #include "limitingspinbox.h"
 #include "linkedoutline.h"
 #include "qtfarbe.h"
@@ -94,7 +94,7 @@ void TForm1::baueVorschau()
         felder.append(feld);
         m_elemente[std::size_t(i) + 1].vorschau = feld;
     }
-    auto *menue6 = komponente<FreitextFeld>(QStringLiteral("Menue6"), Vorschau);
+    auto *menue6 = komponente<FreeTextEdit>(QStringLiteral("Menue6"), Vorschau);
     menue6->setFrameShape(QFrame::NoFrame);
     menue6->setToolTip(QStringLiteral("Texteingabefeld: Hier kann etwas geschrieben werden!"));
     menue6->setAccessibleName(elementname(6));

@@ -1,15 +1,15 @@
-#include "freitextfeld.h"
+#include "freetextedit.h"
 
 #include <QResizeEvent>
 #include <QStyle>
 
-FreitextFeld::FreitextFeld(QWidget *parent) : QPlainTextEdit(parent)
+FreeTextEdit::FreeTextEdit(QWidget *parent) : QPlainTextEdit(parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     platzhalterfarbeAngleichen();
 }
 
-void FreitextFeld::resizeEvent(QResizeEvent *event)
+void FreeTextEdit::resizeEvent(QResizeEvent *event)
 {
     // Decided by the field's own width alone, so the bar's appearance cannot
     // undo it. Qt sends the viewport's resizes here too: their size is not
@@ -22,7 +22,7 @@ void FreitextFeld::resizeEvent(QResizeEvent *event)
     QPlainTextEdit::resizeEvent(event);
 }
 
-void FreitextFeld::changeEvent(QEvent *event)
+void FreeTextEdit::changeEvent(QEvent *event)
 {
     QPlainTextEdit::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
@@ -31,7 +31,7 @@ void FreitextFeld::changeEvent(QEvent *event)
 
 // Whoever sets the text colour, the placeholder follows; setting it changes
 // the palette once more, and then nothing is left to do.
-void FreitextFeld::platzhalterfarbeAngleichen()
+void FreeTextEdit::platzhalterfarbeAngleichen()
 {
     QPalette farben = palette();
     bool anders = false;

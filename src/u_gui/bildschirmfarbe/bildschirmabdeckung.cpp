@@ -35,7 +35,7 @@ Qt::WindowFlags fensterArt()
 }
 } // namespace
 
-BildschirmAbdeckung::BildschirmAbdeckung(QScreen *bildschirm, const QImage &bild)
+Bildschirmabdeckung::Bildschirmabdeckung(QScreen *bildschirm, const QImage &bild)
     : QWidget(nullptr, fensterArt()), m_pixmap(QPixmap::fromImage(bild)),
       m_bild(bild.convertToFormat(QImage::Format_RGB32))
 {
@@ -51,7 +51,7 @@ BildschirmAbdeckung::BildschirmAbdeckung(QScreen *bildschirm, const QImage &bild
         zeigerSetzen(zeiger - bildschirm->geometry().topLeft());
 }
 
-void BildschirmAbdeckung::zeigen()
+void Bildschirmabdeckung::zeigen()
 {
     if (aufWayland())
         showFullScreen();
@@ -59,13 +59,13 @@ void BildschirmAbdeckung::zeigen()
         show();
 }
 
-void BildschirmAbdeckung::showEvent(QShowEvent *)
+void Bildschirmabdeckung::showEvent(QShowEvent *)
 {
     if (windowHandle())
         windowHandle()->installEventFilter(this);
 }
 
-bool BildschirmAbdeckung::eventFilter(QObject *objekt, QEvent *ereignis)
+bool Bildschirmabdeckung::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     switch (ereignis->type()) {
     case QEvent::Enter:
@@ -93,7 +93,7 @@ bool BildschirmAbdeckung::eventFilter(QObject *objekt, QEvent *ereignis)
 // Qt hands a widget the pointer in whole logical pixels; a scaled screen
 // has more than one device pixel to each. The window's own event still has
 // the position the platform gave, between them.
-QPointF BildschirmAbdeckung::genau(QPointF position) const
+QPointF Bildschirmabdeckung::genau(QPointF position) const
 {
     const QPointF fenster = m_fensterZeiger.value_or(position);
     const bool gerundet = position == QPointF(position.toPoint());
@@ -103,7 +103,7 @@ QPointF BildschirmAbdeckung::genau(QPointF position) const
     return position;
 }
 
-void BildschirmAbdeckung::paintEvent(QPaintEvent *)
+void Bildschirmabdeckung::paintEvent(QPaintEvent *)
 {
     QPainter maler(this);
     maler.drawPixmap(0, 0, m_pixmap);
@@ -136,17 +136,17 @@ void BildschirmAbdeckung::paintEvent(QPaintEvent *)
     maler.drawText(textFlaeche, Qt::AlignCenter, farbText(farbeBei(*m_zeiger)));
 }
 
-void BildschirmAbdeckung::enterEvent(QEnterEvent *ereignis)
+void Bildschirmabdeckung::enterEvent(QEnterEvent *ereignis)
 {
     zeigerSetzen(genau(ereignis->position()));
 }
 
-void BildschirmAbdeckung::mouseMoveEvent(QMouseEvent *ereignis)
+void Bildschirmabdeckung::mouseMoveEvent(QMouseEvent *ereignis)
 {
     zeigerSetzen(genau(ereignis->position()));
 }
 
-void BildschirmAbdeckung::leaveEvent(QEvent *)
+void Bildschirmabdeckung::leaveEvent(QEvent *)
 {
     if (!m_zeiger)
         return;
@@ -154,13 +154,13 @@ void BildschirmAbdeckung::leaveEvent(QEvent *)
     m_zeiger.reset();
 }
 
-void BildschirmAbdeckung::mousePressEvent(QMouseEvent *ereignis)
+void Bildschirmabdeckung::mousePressEvent(QMouseEvent *ereignis)
 {
     zeigerSetzen(genau(ereignis->position()));
     m_gedrueckt = ereignis->button();
 }
 
-void BildschirmAbdeckung::mouseReleaseEvent(QMouseEvent *ereignis)
+void Bildschirmabdeckung::mouseReleaseEvent(QMouseEvent *ereignis)
 {
     const Qt::MouseButton gedrueckt = std::exchange(m_gedrueckt, Qt::NoButton);
     if (ereignis->button() != gedrueckt)
@@ -171,7 +171,7 @@ void BildschirmAbdeckung::mouseReleaseEvent(QMouseEvent *ereignis)
         emit abgebrochen();
 }
 
-void BildschirmAbdeckung::keyPressEvent(QKeyEvent *ereignis)
+void Bildschirmabdeckung::keyPressEvent(QKeyEvent *ereignis)
 {
     if (ereignis->key() == Qt::Key_Escape)
         emit abgebrochen();
@@ -179,20 +179,20 @@ void BildschirmAbdeckung::keyPressEvent(QKeyEvent *ereignis)
         QWidget::keyPressEvent(ereignis);
 }
 
-QPoint BildschirmAbdeckung::geraetePixel(QPointF logisch) const
+QPoint Bildschirmabdeckung::geraetePixel(QPointF logisch) const
 {
     const qreal faktor = m_bild.devicePixelRatio();
     return QPoint(std::clamp(int(std::floor(logisch.x() * faktor)), 0, m_bild.width() - 1),
                   std::clamp(int(std::floor(logisch.y() * faktor)), 0, m_bild.height() - 1));
 }
 
-Farbwert BildschirmAbdeckung::farbeBei(QPointF logisch) const
+Farbwert Bildschirmabdeckung::farbeBei(QPointF logisch) const
 {
     return ausQColor(QColor(m_bild.pixel(geraetePixel(logisch))));
 }
 
 // Below right of the pointer, flipped where the screen's edge is near.
-QRect BildschirmAbdeckung::lupe() const
+QRect Bildschirmabdeckung::lupe() const
 {
     if (!m_zeiger)
         return {};
@@ -207,7 +207,7 @@ QRect BildschirmAbdeckung::lupe() const
     return QRect(ecke, groesse);
 }
 
-void BildschirmAbdeckung::zeigerSetzen(QPointF zeiger)
+void Bildschirmabdeckung::zeigerSetzen(QPointF zeiger)
 {
     if (m_zeiger)
         update(lupe());

@@ -44,32 +44,32 @@ QString fehlerText()
 }
 } // namespace
 
-BildschirmfarbWahl::BildschirmfarbWahl(QObject *parent)
-    : QObject(parent), m_portal(new PortalFarbwahl(this))
+Bildschirmfarbwahl::Bildschirmfarbwahl(QObject *parent)
+    : QObject(parent), m_portal(new Portalfarbwahl(this))
 {
-    connect(m_portal, &PortalFarbwahl::geprueft, this, [this](bool vorhanden) {
+    connect(m_portal, &Portalfarbwahl::geprueft, this, [this](bool vorhanden) {
         m_portalDa = vorhanden;
         waylandEntscheiden();
     });
-    connect(m_portal, &PortalFarbwahl::gewaehlt, this, [this](Farbwert farbe) {
+    connect(m_portal, &Portalfarbwahl::gewaehlt, this, [this](Farbwert farbe) {
         beenden();
         emit gewaehlt(farbe);
     });
-    connect(m_portal, &PortalFarbwahl::abgebrochen, this, [this] {
+    connect(m_portal, &Portalfarbwahl::abgebrochen, this, [this] {
         beenden();
         emit abgebrochen();
     });
-    connect(m_portal, &PortalFarbwahl::fehlgeschlagen, this, [this] {
+    connect(m_portal, &Portalfarbwahl::fehlgeschlagen, this, [this] {
         beenden();
         emit fehlgeschlagen(fehlerText());
     });
-    connect(m_portal, &PortalFarbwahl::fehlt, this, [this] {
+    connect(m_portal, &Portalfarbwahl::fehlt, this, [this] {
         m_portalFehlt = true;
         ohnePortal();
     });
 }
 
-BildschirmfarbWahl::~BildschirmfarbWahl()
+Bildschirmfarbwahl::~Bildschirmfarbwahl()
 {
     // The compositor answers quickly, or the thread gives up on it.
     for (QThread *faden : m_faeden) {
@@ -77,17 +77,17 @@ BildschirmfarbWahl::~BildschirmfarbWahl()
         faden->wait();
         delete faden;
     }
-    for (const QPointer<BildschirmAbdeckung> &abdeckung : m_abdeckungen)
+    for (const QPointer<Bildschirmabdeckung> &abdeckung : m_abdeckungen)
         delete abdeckung;
 }
 
-QString BildschirmfarbWahl::fehltText()
+QString Bildschirmfarbwahl::fehltText()
 {
     return QStringLiteral("Auf diesem Desktop fehlt der Farbwähler des Desktop-Portals");
 }
 
 template <typename Arbeit, typename Fertig>
-void BildschirmfarbWahl::nebenher(Arbeit arbeit, Fertig fertig)
+void Bildschirmfarbwahl::nebenher(Arbeit arbeit, Fertig fertig)
 {
     auto ergebnis = std::make_shared<decltype(arbeit())>();
     QThread *faden = QThread::create([ergebnis, arbeit] { *ergebnis = arbeit(); });
@@ -100,7 +100,7 @@ void BildschirmfarbWahl::nebenher(Arbeit arbeit, Fertig fertig)
     faden->start();
 }
 
-void BildschirmfarbWahl::erkennen(const QString &plattform, bool mitBildschirmkopie)
+void Bildschirmfarbwahl::erkennen(const QString &plattform, bool mitBildschirmkopie)
 {
     const int erkennung = ++m_erkennung;
     m_kopieDa.reset();
@@ -128,7 +128,7 @@ void BildschirmfarbWahl::erkennen(const QString &plattform, bool mitBildschirmko
     });
 }
 
-void BildschirmfarbWahl::waylandEntscheiden()
+void Bildschirmfarbwahl::waylandEntscheiden()
 {
     if (m_kopieDa == true)
         setzeVerfuegbarkeit(Verfuegbarkeit::Bildschirmkopie);
@@ -136,7 +136,7 @@ void BildschirmfarbWahl::waylandEntscheiden()
         setzeVerfuegbarkeit(*m_portalDa ? Verfuegbarkeit::Portal : Verfuegbarkeit::Keine);
 }
 
-void BildschirmfarbWahl::setzeVerfuegbarkeit(Verfuegbarkeit verfuegbarkeit)
+void Bildschirmfarbwahl::setzeVerfuegbarkeit(Verfuegbarkeit verfuegbarkeit)
 {
     if (verfuegbarkeit == m_verfuegbarkeit)
         return;
@@ -144,7 +144,7 @@ void BildschirmfarbWahl::setzeVerfuegbarkeit(Verfuegbarkeit verfuegbarkeit)
     emit verfuegbarkeitGeaendert(verfuegbarkeit);
 }
 
-void BildschirmfarbWahl::waehlen(QWidget *fenster)
+void Bildschirmfarbwahl::waehlen(QWidget *fenster)
 {
     if (m_laeuft)
         return;
@@ -159,7 +159,7 @@ void BildschirmfarbWahl::waehlen(QWidget *fenster)
         m_portal->waehlen(fenster);
 }
 
-void BildschirmfarbWahl::abbrechen()
+void Bildschirmfarbwahl::abbrechen()
 {
     if (!m_laeuft)
         return;
@@ -167,7 +167,7 @@ void BildschirmfarbWahl::abbrechen()
     emit abgebrochen();
 }
 
-void BildschirmfarbWahl::ohnePortal()
+void Bildschirmfarbwahl::ohnePortal()
 {
     if (!aufX11()) {
         if (m_verfuegbarkeit == Verfuegbarkeit::Portal)
@@ -185,7 +185,7 @@ void BildschirmfarbWahl::ohnePortal()
 }
 
 // The compositor copies every output while the window goes on.
-void BildschirmfarbWahl::kopieren()
+void Bildschirmfarbwahl::kopieren()
 {
     nebenher(&WlrBildschirmkopie::aufnehmen,
              [this, lauf = m_lauf](std::vector<WlrBildschirmkopie::Ausgabe> ausgaben) {
@@ -196,7 +196,7 @@ void BildschirmfarbWahl::kopieren()
              });
 }
 
-void BildschirmfarbWahl::abdecken(const QList<QScreen *> &bildschirme,
+void Bildschirmfarbwahl::abdecken(const QList<QScreen *> &bildschirme,
                                   const std::vector<QImage> &bilder)
 {
     if (bilder.empty() || bilder.size() != std::size_t(bildschirme.size())) {
@@ -204,21 +204,21 @@ void BildschirmfarbWahl::abdecken(const QList<QScreen *> &bildschirme,
         return;
     }
     for (std::size_t i = 0; i < bilder.size(); ++i) {
-        auto *abdeckung = new BildschirmAbdeckung(bildschirme.at(int(i)), bilder[i]);
-        connect(abdeckung, &BildschirmAbdeckung::gewaehlt, this, [this](Farbwert farbe) {
+        auto *abdeckung = new Bildschirmabdeckung(bildschirme.at(int(i)), bilder[i]);
+        connect(abdeckung, &Bildschirmabdeckung::gewaehlt, this, [this](Farbwert farbe) {
             beenden();
             emit gewaehlt(farbe);
         });
-        connect(abdeckung, &BildschirmAbdeckung::abgebrochen, this, &BildschirmfarbWahl::abbrechen);
+        connect(abdeckung, &Bildschirmabdeckung::abgebrochen, this, &Bildschirmfarbwahl::abbrechen);
         m_abdeckungen.emplace_back(abdeckung);
     }
     m_abdeckungen.front()->setTastaturFangen(true);
-    for (const QPointer<BildschirmAbdeckung> &abdeckung : m_abdeckungen)
+    for (const QPointer<Bildschirmabdeckung> &abdeckung : m_abdeckungen)
         abdeckung->zeigen();
 }
 
 // Later, like every other outcome, and only if nothing has ended the pick.
-void BildschirmfarbWahl::spaeterFehlschlagen(const QString &meldung)
+void Bildschirmfarbwahl::spaeterFehlschlagen(const QString &meldung)
 {
     QTimer::singleShot(0, this, [this, meldung, lauf = m_lauf] {
         if (!m_laeuft || lauf != m_lauf)
@@ -228,12 +228,12 @@ void BildschirmfarbWahl::spaeterFehlschlagen(const QString &meldung)
     });
 }
 
-void BildschirmfarbWahl::beenden()
+void Bildschirmfarbwahl::beenden()
 {
     m_portal->schliessen();
     // Later: the cover whose click ends the pick is still in its handler. It
     // says nothing more: a key or a click it still sees belongs to no pick.
-    for (const QPointer<BildschirmAbdeckung> &abdeckung : m_abdeckungen) {
+    for (const QPointer<Bildschirmabdeckung> &abdeckung : m_abdeckungen) {
         if (!abdeckung)
             continue;
         abdeckung->disconnect(this);

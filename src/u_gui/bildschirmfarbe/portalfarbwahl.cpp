@@ -66,14 +66,14 @@ std::optional<Farbwert> portalFarbe(const QVariantMap &ergebnis)
 }
 } // namespace
 
-PortalFarbwahl::PortalFarbwahl(QObject *parent) : QObject(parent) {}
+Portalfarbwahl::Portalfarbwahl(QObject *parent) : QObject(parent) {}
 
-PortalFarbwahl::~PortalFarbwahl()
+Portalfarbwahl::~Portalfarbwahl()
 {
     schliessen();
 }
 
-bool PortalFarbwahl::pruefen()
+bool Portalfarbwahl::pruefen()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     m_probe = nullptr;
@@ -97,7 +97,7 @@ bool PortalFarbwahl::pruefen()
     return true;
 }
 
-void PortalFarbwahl::waehlen(QWidget *fenster)
+void Portalfarbwahl::waehlen(QWidget *fenster)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -128,10 +128,10 @@ void PortalFarbwahl::waehlen(QWidget *fenster)
         portalDienst, portalPfad, screenshotSchnittstelle, QStringLiteral("PickColor"));
     aufruf << eltern << QVariantMap{{QStringLiteral("handle_token"), token}};
     m_aufruf = new QDBusPendingCallWatcher(bus.asyncCall(aufruf), this);
-    connect(m_aufruf, &QDBusPendingCallWatcher::finished, this, &PortalFarbwahl::gerufen);
+    connect(m_aufruf, &QDBusPendingCallWatcher::finished, this, &Portalfarbwahl::gerufen);
 }
 
-void PortalFarbwahl::schliessen()
+void Portalfarbwahl::schliessen()
 {
     if (!m_antwortPfade.empty()) {
         QDBusConnection::sessionBus().send(QDBusMessage::createMethodCall(
@@ -140,7 +140,7 @@ void PortalFarbwahl::schliessen()
     loslassen();
 }
 
-void PortalFarbwahl::aufAntwortHoeren(const QString &pfad)
+void Portalfarbwahl::aufAntwortHoeren(const QString &pfad)
 {
     if (std::find(m_antwortPfade.begin(), m_antwortPfade.end(), pfad) != m_antwortPfade.end())
         return;
@@ -152,7 +152,7 @@ void PortalFarbwahl::aufAntwortHoeren(const QString &pfad)
     m_antwortPfade.push_back(pfad);
 }
 
-void PortalFarbwahl::gerufen(QDBusPendingCallWatcher *aufruf)
+void Portalfarbwahl::gerufen(QDBusPendingCallWatcher *aufruf)
 {
     aufruf->deleteLater();
     if (aufruf != m_aufruf)
@@ -170,7 +170,7 @@ void PortalFarbwahl::gerufen(QDBusPendingCallWatcher *aufruf)
         emit fehlgeschlagen();
 }
 
-void PortalFarbwahl::antwort(uint antwort, const QVariantMap &ergebnis,
+void Portalfarbwahl::antwort(uint antwort, const QVariantMap &ergebnis,
                              const QDBusMessage &nachricht)
 {
     // A signal already queued when the pick ended, or for another request.
@@ -189,7 +189,7 @@ void PortalFarbwahl::antwort(uint antwort, const QVariantMap &ergebnis,
         emit fehlgeschlagen();
 }
 
-void PortalFarbwahl::loslassen()
+void Portalfarbwahl::loslassen()
 {
     // No paths, no bus: a picker that never asked the portal never connects.
     for (const QString &pfad : m_antwortPfade)

@@ -22,13 +22,13 @@ class Sehbild;
 // although they clearly differ; where Ctrl+Shift+L would help, it says so.
 // It keeps nothing between openings; it is given the preview and the rows
 // each time.
-class FarbsehenFenster : public QWidget
+class Farbsehenfenster : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit FarbsehenFenster(QWidget *parent = nullptr);
-    ~FarbsehenFenster() override;
+    explicit Farbsehenfenster(QWidget *parent = nullptr);
+    ~Farbsehenfenster() override;
 
     // Draws the pictures from `vorschau` (rendered at the pictures' size and
     // device pixel ratio, then simulated pixel by pixel) and writes the lists.

@@ -11,12 +11,12 @@
 // width, so it never needs a horizontal bar; a vertical bar shows only where
 // it leaves room for text. Its placeholder shows in its text colour, so that
 // the colour can be seen while the field is empty.
-class FreitextFeld : public QPlainTextEdit
+class FreeTextEdit : public QPlainTextEdit
 {
     Q_OBJECT
 
 public:
-    explicit FreitextFeld(QWidget *parent = nullptr);
+    explicit FreeTextEdit(QWidget *parent = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

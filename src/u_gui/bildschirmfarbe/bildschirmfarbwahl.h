@@ -11,24 +11,24 @@
 #include <optional>
 #include <vector>
 
-class BildschirmAbdeckung;
-class PortalFarbwahl;
+class Bildschirmabdeckung;
+class Portalfarbwahl;
 class QImage;
 class QScreen;
 class QThread;
 class QWidget;
 
 // Takes a colour from anywhere on the screen: the one the window asks. Our own
-// picker covers every screen with a still picture of it (BildschirmAbdeckung)
+// picker covers every screen with a still picture of it (Bildschirmabdeckung)
 // where we can take one exactly: on wlroots desktops through their screencopy
 // (WlrBildschirmkopie), and on X11 where no portal answers. Elsewhere the
-// desktop portal's colour picker (PortalFarbwahl) picks, on X11 first of all;
+// desktop portal's colour picker (Portalfarbwahl) picks, on X11 first of all;
 // on other platforms there is nothing to pick with. On wlroots desktops the
 // portal answers with the colour of its own overlay, hence screencopy first.
 //
 // Nothing blocks the window: every outcome arrives after waehlen() has
 // returned, as exactly one of gewaehlt(), abgebrochen() or fehlgeschlagen().
-class BildschirmfarbWahl : public QObject
+class Bildschirmfarbwahl : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool laeuft READ laeuft NOTIFY laeuftGeaendert)
@@ -49,8 +49,8 @@ public:
     };
     Q_ENUM(Verfuegbarkeit)
 
-    explicit BildschirmfarbWahl(QObject *parent = nullptr);
-    ~BildschirmfarbWahl() override;
+    explicit Bildschirmfarbwahl(QObject *parent = nullptr);
+    ~Bildschirmfarbwahl() override;
 
     // Once at start-up. The platform's answer is immediate; on Wayland the
     // compositor and the portal are asked in the background, so the window
@@ -79,7 +79,7 @@ public:
     static QString fehltText();
 
 signals:
-    void verfuegbarkeitGeaendert(BildschirmfarbWahl::Verfuegbarkeit verfuegbarkeit);
+    void verfuegbarkeitGeaendert(Bildschirmfarbwahl::Verfuegbarkeit verfuegbarkeit);
     void laeuftGeaendert(bool laeuft);
     void gewaehlt(Farbwert farbe);
     void abgebrochen();
@@ -111,7 +111,7 @@ private:
     std::optional<bool> m_portalDa;
     // Counts the detections, so a late answer to an earlier one is recognised.
     int m_erkennung = 0;
-    PortalFarbwahl *m_portal = nullptr;
+    Portalfarbwahl *m_portal = nullptr;
     std::vector<QThread *> m_faeden;
-    std::vector<QPointer<BildschirmAbdeckung>> m_abdeckungen;
+    std::vector<QPointer<Bildschirmabdeckung>> m_abdeckungen;
 };

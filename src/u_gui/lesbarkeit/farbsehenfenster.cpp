@@ -106,7 +106,7 @@ QString verluste(Sehweise sehweise, Farbwert hintergrund, const QList<Textzeile>
 }
 } // namespace
 
-FarbsehenFenster::FarbsehenFenster(QWidget *parent) : QWidget(parent, Qt::Tool)
+Farbsehenfenster::Farbsehenfenster(QWidget *parent) : QWidget(parent, Qt::Tool)
 {
     setWindowTitle(QStringLiteral("Farbsehen – Chromela"));
     setAccessibleName(QStringLiteral("Farbsehen"));
@@ -156,9 +156,9 @@ FarbsehenFenster::FarbsehenFenster(QWidget *parent) : QWidget(parent, Qt::Tool)
     raster->setRowStretch(1, 1);
 }
 
-FarbsehenFenster::~FarbsehenFenster() = default;
+Farbsehenfenster::~Farbsehenfenster() = default;
 
-void FarbsehenFenster::aktualisieren(QWidget *vorschau, Farbwert hintergrund,
+void Farbsehenfenster::aktualisieren(QWidget *vorschau, Farbwert hintergrund,
                                      const QList<Textzeile> &zeilen)
 {
     m_vorschau = vorschau;
@@ -176,7 +176,7 @@ void FarbsehenFenster::aktualisieren(QWidget *vorschau, Farbwert hintergrund,
 
 // The preview is rendered once at the pictures' size, not scaled down from a
 // full-size copy, and the four simulations start from that small picture.
-void FarbsehenFenster::bilderMalen(bool nurBeiNeuerGroesse)
+void Farbsehenfenster::bilderMalen(bool nurBeiNeuerGroesse)
 {
     QWidget *vorschau = m_vorschau;
     if (!isVisible() || vorschau == nullptr || vorschau->size().isEmpty())
@@ -216,13 +216,13 @@ void FarbsehenFenster::bilderMalen(bool nurBeiNeuerGroesse)
         s.bild->update();
 }
 
-void FarbsehenFenster::showEvent(QShowEvent *event)
+void Farbsehenfenster::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     bilderMalen(false);
 }
 
-void FarbsehenFenster::keyPressEvent(QKeyEvent *event)
+void Farbsehenfenster::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape)
         close();

@@ -16,14 +16,14 @@ class QScreen;
 // position maps through the picture's own device pixel ratio. Escape or a
 // right click cancel. Both end on the release, so it does not land in
 // whatever window lies below once the cover is gone.
-class BildschirmAbdeckung : public QWidget
+class Bildschirmabdeckung : public QWidget
 {
     Q_OBJECT
 
 public:
     // The picture in device pixels, its device pixel ratio saying how many
     // there are to one logical pixel of the screen.
-    BildschirmAbdeckung(QScreen *bildschirm, const QImage &bild);
+    Bildschirmabdeckung(QScreen *bildschirm, const QImage &bild);
 
     // Shows the cover over its whole screen.
     void zeigen();

@@ -18,13 +18,13 @@ class QWidget;
 // PickColor), asked over the session bus without ever blocking. A pick ends in
 // exactly one of gewaehlt(), abgebrochen(), fehlgeschlagen() or fehlt(), always
 // after waehlen() has returned; schliessen() ends it with none of them.
-class PortalFarbwahl : public QObject
+class Portalfarbwahl : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit PortalFarbwahl(QObject *parent = nullptr);
-    ~PortalFarbwahl() override;
+    explicit Portalfarbwahl(QObject *parent = nullptr);
+    ~Portalfarbwahl() override;
 
     // Asks in the background whether the portal can pick; geprueft() follows.
     // False, with no signal, when there is no session bus to ask on.
