@@ -5,23 +5,27 @@
 #include "testhilfen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// How far an 8-bit result may lie from the lightness or chroma bound of the
-// colour asked for: rounding each channel to 8 bits moves a colour by at most
-// about 0.003 in OKLCH, measured over the sweep below.
+// How far an 8-bit result may lie beyond the lightness or chroma bound of the
+// colour asked for: rounding each channel to 8 bits moves a colour by a few
+// thousandths in OKLCH (0.001 beyond a bound at most over the sweep below).
 constexpr double RundungL = 0.005;
 constexpr double RundungC = 0.005;
 
-// Sanitized builds run several times slower: there every sweep takes a fifth
-// of its colours or searches, and the hue grid every other step.
+// Sanitized builds run several times slower: there every sweep takes a third
+// of its colours or searches, as the other sweeps do, and the hue grid every
+// other step.
 #ifdef CHROMELA_LANGSAM
-constexpr int Verkleinerung = 5;
+constexpr int Verkleinerung = 3;
 #else
 constexpr int Verkleinerung = 1;
 #endif
@@ -35,8 +39,7 @@ Farbwert hex(std::uint32_t rrggbb)
 // under test.
 double winkelAbstand(double eins, double zwei)
 {
-    const double d = std::abs(std::remainder(eins - zwei, 360.0));
-    return d;
+    return std::abs(std::remainder(eins - zwei, 360.0));
 }
 
 // WCAG's thresholds for AA: large text (18 pt, or 14 pt bold) 3:1, other text
@@ -577,7 +580,7 @@ void TestSchemavorschlag::alsFarbsatzNimmtJedeFarbeAlsGrundfarbe()
 // Every rule over random brand colours, sizes (6 to 36 pt in half points, so
 // that 14 and 18 pt come up) and boldness, from a fixed seed; each brand
 // colour twice, to show that nothing but the input decides. Sanitized builds
-// take a fifth of the colours (Verkleinerung), still thousands of each kind.
+// take a third of the colours (Verkleinerung), still thousands of each kind.
 void TestSchemavorschlag::zufaelligeMarkenfarben()
 {
     constexpr int Anzahl = 100000 / Verkleinerung;

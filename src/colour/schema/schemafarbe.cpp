@@ -110,9 +110,7 @@ std::optional<Farbwert> naechsteLesbareHelligkeit(const OkLch &gewuenscht, Farbw
         return Fund{fund, std::fabs(fern - start)};
     };
     const std::optional<Fund> dunkler = start > lVon ? suchen(lVon) : std::nullopt;
-    // Lighter only as far as the darker find: anything beyond it loses.
-    const double hellesEnde = dunkler ? std::min(lBis, start + dunkler->abstand) : lBis;
-    const std::optional<Fund> heller = start < hellesEnde ? suchen(hellesEnde) : std::nullopt;
+    const std::optional<Fund> heller = start < lBis ? suchen(lBis) : std::nullopt;
     if (!dunkler)
         return heller ? std::optional(heller->farbe) : std::nullopt;
     if (!heller || dunkler->abstand < heller->abstand)

@@ -65,7 +65,9 @@ Farbwert schwarzOderWeiss(Farbwert grund)
 
 // A text row's colour: the colour asked for at the nearest lightness in
 // [von, bis] that reaches the level (on the side asked for), else the nearest
-// grey that does, else black or white.
+// grey that does, else black or white. Every range here ends at L 0 or 1,
+// black or white, and with the grounds above that end reaches: the grey and
+// the last resort guard "never below AA" should the grounds change.
 Farbwert zeilenfarbe(const OkLch &gewuenscht, Farbwert grund, Zeilenschrift z, Stufe stufe,
                      double von = 0.0, double bis = 1.0, Seite seite = Seite::Beide)
 {
