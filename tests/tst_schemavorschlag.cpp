@@ -326,14 +326,15 @@ struct Suche
     Stufe stufe;
     double von;
     double bis;
-    Seite seite;
+    Helligkeitsseite seite;
 };
 
 bool suchtreffer(const Suche &s, Farbwert f)
 {
     const double y = luminanz(f);
     const double g = luminanz(s.grund);
-    if ((s.seite == Seite::Heller && !(y > g)) || (s.seite == Seite::Dunkler && !(y < g)))
+    if ((s.seite == Helligkeitsseite::Heller && !(y > g)) ||
+        (s.seite == Helligkeitsseite::Dunkler && !(y < g)))
         return false;
     return reicht(f, s.grund, s.z, s.stufe);
 }
@@ -391,7 +392,9 @@ void TestSchemavorschlag::naechsteHelligkeitReichtUndIstNaechste()
             s.bis = gleichverteilt(0.5, 1);
         }
         const int seite = int(zufall() % 3);
-        s.seite = seite == 0 ? Seite::Beide : seite == 1 ? Seite::Heller : Seite::Dunkler;
+        s.seite = seite == 0   ? Helligkeitsseite::Beide
+                  : seite == 1 ? Helligkeitsseite::Heller
+                               : Helligkeitsseite::Dunkler;
 
         const std::optional<Farbwert> ergebnis = naechsteLesbareHelligkeit(
             s.gewuenscht, s.grund, s.z.punkt, s.z.fett, s.stufe, s.von, s.bis, s.seite);
@@ -453,15 +456,15 @@ void TestSchemavorschlag::naechsteHelligkeitNirgends_data()
     QTest::addColumn<int>("seite");
     // Black gives 4.69:1 against 777777, white 4.48:1: nothing reaches 7:1.
     QTest::newRow("AAA on 777777")
-        << hex(0x777777) << int(Stufe::AAA) << 0.0 << 1.0 << int(Seite::Beide);
+        << hex(0x777777) << int(Stufe::AAA) << 0.0 << 1.0 << int(Helligkeitsseite::Beide);
     QTest::newRow("lighter than white")
-        << Farben::Weiss << int(Stufe::AA) << 0.0 << 1.0 << int(Seite::Heller);
+        << Farben::Weiss << int(Stufe::AA) << 0.0 << 1.0 << int(Helligkeitsseite::Heller);
     QTest::newRow("darker than black")
-        << Farben::Schwarz << int(Stufe::AA) << 0.0 << 1.0 << int(Seite::Dunkler);
+        << Farben::Schwarz << int(Stufe::AA) << 0.0 << 1.0 << int(Helligkeitsseite::Dunkler);
     QTest::newRow("a range without contrast")
-        << hex(0x777777) << int(Stufe::AA) << 0.5 << 0.7 << int(Seite::Beide);
+        << hex(0x777777) << int(Stufe::AA) << 0.5 << 0.7 << int(Helligkeitsseite::Beide);
     QTest::newRow("an empty range")
-        << Farben::Weiss << int(Stufe::AA) << 0.6 << 0.4 << int(Seite::Beide);
+        << Farben::Weiss << int(Stufe::AA) << 0.6 << 0.4 << int(Helligkeitsseite::Beide);
 }
 
 void TestSchemavorschlag::naechsteHelligkeitNirgends()
@@ -474,7 +477,7 @@ void TestSchemavorschlag::naechsteHelligkeitNirgends()
     for (const double c : {0.0, 0.1, 0.3}) {
         for (const double l : {0.0, 0.3, 0.5, 0.9, 1.0}) {
             QVERIFY(!naechsteLesbareHelligkeit({l, c, 140}, grund, 10, false, Stufe(stufe), von,
-                                               bis, Seite(seite)));
+                                               bis, Helligkeitsseite(seite)));
         }
     }
 }

@@ -55,7 +55,7 @@ bool erreicht(Farbwert text, Farbwert hintergrund, double punkt, bool fett, Stuf
 
 std::optional<Farbwert> naechsteLesbareHelligkeit(const OkLch &gewuenscht, Farbwert hintergrund,
                                                   double punkt, bool fett, Stufe stufe, double lVon,
-                                                  double lBis, Seite seite)
+                                                  double lBis, Helligkeitsseite seite)
 {
     // std::clamp needs an ordered range, and NaN bounds give none.
     if (!(lVon <= lBis))
@@ -66,9 +66,9 @@ std::optional<Farbwert> naechsteLesbareHelligkeit(const OkLch &gewuenscht, Farbw
     const std::int64_t grund = leuchtdichteFest(hintergrund);
     const auto aufDerSeite = [&](Farbwert f) {
         switch (seite) {
-        case Seite::Heller:
+        case Helligkeitsseite::Heller:
             return leuchtdichteFest(f) > grund;
-        case Seite::Dunkler:
+        case Helligkeitsseite::Dunkler:
             return leuchtdichteFest(f) < grund;
         default:
             return true;

@@ -32,7 +32,7 @@ bool erreicht(Farbwert text, Farbwert hintergrund, double punkt, bool fett, Stuf
 
 // Which side of the background, by relative luminance, a text colour may lie
 // on: Heller strictly lighter, Dunkler strictly darker.
-enum class Seite
+enum class Helligkeitsseite
 {
     Beide,
     Heller,
@@ -50,4 +50,4 @@ enum class Seite
 std::optional<Farbwert> naechsteLesbareHelligkeit(const OkLch &gewuenscht, Farbwert hintergrund,
                                                   double punkt, bool fett, Stufe stufe,
                                                   double lVon = 0.0, double lBis = 1.0,
-                                                  Seite seite = Seite::Beide);
+                                                  Helligkeitsseite seite = Helligkeitsseite::Beide);

@@ -69,7 +69,8 @@ Farbwert schwarzOderWeiss(Farbwert grund)
 // black or white, and with the grounds above that end reaches: the grey and
 // the last resort guard "never below AA" should the grounds change.
 Farbwert zeilenfarbe(const OkLch &gewuenscht, Farbwert grund, Zeilenschrift z, Stufe stufe,
-                     double von = 0.0, double bis = 1.0, Seite seite = Seite::Beide)
+                     double von = 0.0, double bis = 1.0,
+                     Helligkeitsseite seite = Helligkeitsseite::Beide)
 {
     if (const std::optional<Farbwert> f =
             naechsteLesbareHelligkeit(gewuenscht, grund, z.punkt, z.fett, stufe, von, bis, seite))
@@ -148,7 +149,9 @@ std::array<Schemavorschlag, VorschlagAnzahl> schemavorschlaege(Farbwert marke,
     // On the brand colour itself, the side whose end has the higher contrast:
     // that end, white or black, reaches at least 4.58:1, so the side always
     // has room for AA.
-    const Seite seite = schwarzOderWeiss(farbe) == Farben::Weiss ? Seite::Heller : Seite::Dunkler;
+    const Helligkeitsseite seite = schwarzOderWeiss(farbe) == Farben::Weiss
+                                       ? Helligkeitsseite::Heller
+                                       : Helligkeitsseite::Dunkler;
     const auto aufMarke = [&](const OkLch &gewuenscht, Zeilenschrift z) {
         return zeilenfarbe(gewuenscht, farbe, z, Stufe::AA, 0.0, 1.0, seite);
     };
@@ -158,7 +161,7 @@ std::array<Schemavorschlag, VorschlagAnzahl> schemavorschlaege(Farbwert marke,
     const Farbwert flaecheMenue =
         gross(menue) == gross(kopf) ? flaecheKopf : aufMarke(m.eigen(lch.L), menue);
     const Farbwert flaecheText =
-        aufMarke(m.ton(seite == Seite::Heller ? HellerTon : DunklerText), text);
+        aufMarke(m.ton(seite == Helligkeitsseite::Heller ? HellerTon : DunklerText), text);
 
     return {
         vorschlag("Hell", hellGrund, hellKopf, hellMenue(0.0), hellText),
