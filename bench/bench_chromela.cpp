@@ -4,6 +4,7 @@
 #include "kontrast.h"
 #include "lesbarkeit.h"
 #include "oklab.h"
+#include "schemavorschlag.h"
 #include "tform1.h"
 
 #include <QAbstractButton>
@@ -500,6 +501,30 @@ void BM_LesbarMachen_VonHand_Regler(benchmark::State &state)
     lesbarMachenMessen(state, Lesbar::NurRegler);
 }
 
+// The six scheme proposals for one brand colour and the page's starting
+// fonts: the example, and the slowest of 60,000 random brand colours
+// (every heading searched, some menu items further on).
+void schemavorschlaegeMessen(benchmark::State &state, Farbwert marke)
+{
+    Zeilenschriften schriften;
+    schriften.fill({10, false});
+    schriften[0] = {12, true};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(marke);
+        benchmark::DoNotOptimize(schemavorschlaege(marke, schriften));
+    }
+}
+
+void BM_Schemavorschlaege_1E6FB8(benchmark::State &state)
+{
+    schemavorschlaegeMessen(state, Farbwert::ausKanaelen(0x1E, 0x6F, 0xB8));
+}
+
+void BM_Schemavorschlaege_DE7C36(benchmark::State &state)
+{
+    schemavorschlaegeMessen(state, Farbwert::ausKanaelen(0xDE, 0x7C, 0x36));
+}
+
 } // namespace
 
 BENCHMARK(BM_HelligkeitsSchritt_Modell);
@@ -532,6 +557,8 @@ BENCHMARK(BM_LesbarMachen_VonHand_Auswahl);
 BENCHMARK(BM_LesbarMachen_VonHand_Regler);
 BENCHMARK(BM_OklchAusFarbe);
 BENCHMARK(BM_GamutAbbildung);
+BENCHMARK(BM_Schemavorschlaege_1E6FB8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Schemavorschlaege_DE7C36)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 constexpr double ChromaGenauigkeit = 0.0005;
@@ -54,12 +55,28 @@ bool erreicht(Farbwert text, Farbwert hintergrund, double punkt, bool fett, Stuf
 
 std::optional<Farbwert> naechsteLesbareHelligkeit(const OkLch &gewuenscht, Farbwert hintergrund,
                                                   double punkt, bool fett, Stufe stufe, double lVon,
-                                                  double lBis)
+                                                  double lBis, Helligkeitsseite seite)
 {
+    // std::clamp needs an ordered range, and NaN bounds give none.
+    if (!(lVon <= lBis))
+        return std::nullopt;
     const auto farbeBei = [&](double l) {
         return schemafarbe(OkLch{l, gewuenscht.C, gewuenscht.H});
     };
-    const auto reicht = [&](Farbwert f) { return erreicht(f, hintergrund, punkt, fett, stufe); };
+    const std::int64_t grund = leuchtdichteFest(hintergrund);
+    const auto aufDerSeite = [&](Farbwert f) {
+        switch (seite) {
+        case Helligkeitsseite::Heller:
+            return leuchtdichteFest(f) > grund;
+        case Helligkeitsseite::Dunkler:
+            return leuchtdichteFest(f) < grund;
+        default:
+            return true;
+        }
+    };
+    const auto reicht = [&](Farbwert f) {
+        return aufDerSeite(f) && erreicht(f, hintergrund, punkt, fett, stufe);
+    };
     const double start = std::clamp(gewuenscht.L, lVon, lBis);
     const Farbwert amStart = farbeBei(start);
     if (reicht(amStart))
@@ -70,7 +87,9 @@ std::optional<Farbwert> naechsteLesbareHelligkeit(const OkLch &gewuenscht, Farbw
         Farbwert farbe;
         double abstand;
     };
-    // From the start (not reaching) towards one end of the range.
+    // From the start (not reaching) towards ende. Contrast falls towards the
+    // background's luminance and rises beyond it, so where ende does not reach,
+    // nothing between does.
     const auto suchen = [&](double ende) -> std::optional<Fund> {
         const Farbwert amEnde = farbeBei(ende);
         if (!reicht(amEnde))

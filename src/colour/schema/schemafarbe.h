@@ -30,12 +30,24 @@ Farbwert schemafarbe(const OkLch &gewuenscht);
 // level, exactly as its contrast readout would show it.
 bool erreicht(Farbwert text, Farbwert hintergrund, double punkt, bool fett, Stufe stufe);
 
+// Which side of the background, by relative luminance, a text colour may lie
+// on: Heller strictly lighter, Dunkler strictly darker.
+enum class Helligkeitsseite
+{
+    Beide,
+    Heller,
+    Dunkler
+};
+
 // Of the colours schemafarbe({L, C, H}) with L in [lVon, lBis], the one that
-// reaches the level against the background with L nearest to gewuenscht.L
-// (taken into the range first); of two at the same distance the one with the
-// higher contrast. Each side of the start is searched by bisection on L to
-// 1/2048, keeping the end that reaches, so what is returned always reaches;
-// nullopt where neither end of the range reaches.
+// reaches the level against the background (and lies on the side asked for)
+// with L nearest to gewuenscht.L (taken into the range first); of two at the
+// same distance the one with the higher contrast. Each side of the start is
+// searched by bisection on L to 1/2048, keeping the end that reaches, so what
+// is returned always reaches; nullopt where neither end of the range reaches,
+// and for an empty range (lVon > lBis). The search assumes that luminance
+// grows with L, as it does for the colours schemafarbe makes.
 std::optional<Farbwert> naechsteLesbareHelligkeit(const OkLch &gewuenscht, Farbwert hintergrund,
                                                   double punkt, bool fett, Stufe stufe,
-                                                  double lVon = 0.0, double lBis = 1.0);
+                                                  double lVon = 0.0, double lBis = 1.0,
+                                                  Helligkeitsseite seite = Helligkeitsseite::Beide);

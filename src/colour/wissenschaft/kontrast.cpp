@@ -84,6 +84,12 @@ int kontrastHundertstel(Farbwert eins, Farbwert zwei)
     return static_cast<int>(100 * std::max(a, b) / std::min(a, b));
 }
 
+std::string kontrastText(int hundertstel)
+{
+    const std::string bruch = std::to_string(hundertstel % 100);
+    return std::to_string(hundertstel / 100) + ',' + (bruch.size() < 2 ? "0" : "") + bruch + ":1";
+}
+
 Stufe textStufe(double verhaeltnis, double punkt, bool fett)
 {
     const bool gross = punkt >= 18.0 || (punkt >= 14.0 && fett);

@@ -3,6 +3,7 @@
 #include "farbwert.h"
 
 #include <cstdint>
+#include <string>
 
 // sRGB's transfer curve, and the contrast of text against its background as
 // WCAG 2.2 measures it. The top byte of a Farbwert is ignored throughout.
@@ -38,6 +39,10 @@ double kontrastverhaeltnis(Farbwert eins, Farbwert zwei);
 // point does not lose it; kontrastHundertstel >= 450 exactly when
 // kontrastverhaeltnis >= 4.5, and likewise at 3 and 7.
 int kontrastHundertstel(Farbwert eins, Farbwert zwei);
+
+// A contrast in whole hundredths (kontrastHundertstel) as the readouts write
+// it: "4,81:1" for 481, a decimal comma and always two decimals.
+std::string kontrastText(int hundertstel);
 
 // The exact luminance the contrast functions start from: 10000 (L + 0.05) in
 // units of 2^-39, an integer below 2^53. Searches that compare one colour
