@@ -54,12 +54,15 @@ bool erreicht(Farbwert text, Farbwert hintergrund, double punkt, bool fett, Stuf
 
 std::optional<Farbwert> naechsteLesbareHelligkeit(const OkLch &gewuenscht, Farbwert hintergrund,
                                                   double punkt, bool fett, Stufe stufe, double lVon,
-                                                  double lBis)
+                                                  double lBis,
+                                                  const std::function<bool(Farbwert)> &zulaessig)
 {
     const auto farbeBei = [&](double l) {
         return schemafarbe(OkLch{l, gewuenscht.C, gewuenscht.H});
     };
-    const auto reicht = [&](Farbwert f) { return erreicht(f, hintergrund, punkt, fett, stufe); };
+    const auto reicht = [&](Farbwert f) {
+        return erreicht(f, hintergrund, punkt, fett, stufe) && (!zulaessig || zulaessig(f));
+    };
     const double start = std::clamp(gewuenscht.L, lVon, lBis);
     const Farbwert amStart = farbeBei(start);
     if (reicht(amStart))

@@ -4,6 +4,7 @@
 #include "kontrast.h"
 #include "oklab.h"
 
+#include <functional>
 #include <optional>
 
 // How the scheme arithmetic (proposals, the dark twin) makes a colour and
@@ -35,7 +36,10 @@ bool erreicht(Farbwert text, Farbwert hintergrund, double punkt, bool fett, Stuf
 // (taken into the range first); of two at the same distance the one with the
 // higher contrast. Each side of the start is searched by bisection on L to
 // 1/2048, keeping the end that reaches, so what is returned always reaches;
-// nullopt where neither end of the range reaches.
-std::optional<Farbwert> naechsteLesbareHelligkeit(const OkLch &gewuenscht, Farbwert hintergrund,
-                                                  double punkt, bool fett, Stufe stufe,
-                                                  double lVon = 0.0, double lBis = 1.0);
+// nullopt where neither end of the range reaches. Where zulaessig is given, a
+// colour counts as reaching only where it also accepts it (a further rule the
+// result must keep, such as a bound on its chroma).
+std::optional<Farbwert>
+naechsteLesbareHelligkeit(const OkLch &gewuenscht, Farbwert hintergrund, double punkt, bool fett,
+                          Stufe stufe, double lVon = 0.0, double lBis = 1.0,
+                          const std::function<bool(Farbwert)> &zulaessig = {});

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "farbwert.h"
+#include "seitenschema.h"
+
+#include <array>
+
+// The dark twin of a colour scheme, derived per element in OKLCH: every colour
+// is made by schemafarbe (CSS Color 4 gamut mapping, 8-bit rounding, the hue
+// rule) and every row judged as its contrast readout judges it.
+//
+// A light page (background L >= HelleSeiteAb):
+// - the background keeps its hue and at most its chroma and becomes dark: L
+//   from 0.245 (light background at L 0.5) to 0.18 (white), never above
+//   DunklerHintergrundHoechstens;
+// - each text row keeps its hue and at most its chroma, and reaches at least
+//   the level it reaches in the light scheme, and at least AA. Its lightness is
+//   the light one mirrored about the page (a row as far below the light
+//   background as it can be, i.e. black, becomes L 0.95), raised where that
+//   misses the level;
+// - of two rows whose lightness differs by DunkelReihenfolgeAbstand or more,
+//   the darker one becomes the lighter one, aiming 0.02 above. Rows closer than
+//   that keep the mirrored lightness, so rows of nearly equal lightness stay
+//   nearly equal.
+// A page already dark: the background and every row that reaches AA stay; a
+// row below AA moves to the nearest lightness of its hue and chroma that
+// reaches AA.
+// "Keeps its hue" means: where the light and the dark colour both have chroma
+// SchemaBuntGrenze or more, their hues differ by SchemaFarbtonToleranz at most;
+// "at most its chroma" allows DunkelChromaSpielraum for the rounding.
+//
+// Where a row's own hue cannot meet these rules, its chroma is lowered, then it
+// becomes the nearest neutral grey that meets them, and last white (on a light
+// page) or whichever of black and white contrasts more (on a dark one). White
+// on a dark background of L <= 0.25 reaches AAA at any size; on a page already
+// dark, only a background too light for both black and white (none below L 0.5
+// is) would leave a row below AA. A background whose rounding breaks the
+// chroma bound is made with less chroma, then grey.
+//
+// The same colours and sizes always give the same twin.
+
+// From this OKLCH lightness of its background a page counts as light.
+constexpr double HelleSeiteAb = 0.5;
+// The dark twin's background is at most this light (OKLCH L).
+constexpr double DunklerHintergrundHoechstens = 0.25;
+// How much more chroma a dark colour may have than its light one: rounding.
+constexpr double DunkelChromaSpielraum = 0.005;
+// Rows at least this far apart in OKLCH lightness swap their order.
+constexpr double DunkelReihenfolgeAbstand = 0.1;
+
+// The size and weight a text row is judged by.
+struct Zeilenmass
+{
+    // Points, greater than 0.
+    double punkt = 10;
+    bool fett = false;
+};
+
+// The six text rows in the preview's order, heading first.
+using Zeilenmasse = std::array<Zeilenmass, TextelementAnzahl>;
+// The seven colours in the preview's order, background first.
+using Elementfarben = std::array<Farbwert, ElementAnzahl>;
+
+// The rows' sizes as given; bold from weight 700 (CSS "bold") up.
+Zeilenmasse zeilenmasse(const std::array<Schriftangabe, TextelementAnzahl> &schriften);
+
+// The dark twin's seven colours (see above). The top byte of a light colour is
+// ignored; a colour that stays is returned as given, every other one is RGB.
+Elementfarben dunkleFarben(const Elementfarben &hell, const Zeilenmasse &masse);
+
+// The seven colours each as an element that remembers it as its base colour
+// with adjustment 0.
+Farbsatz farbsatzAusFarben(const Elementfarben &farben);
+
+// The dark twin of the colours the light scheme's elements show, each element
+// remembering its dark colour as base colour with adjustment 0 (a colour that
+// stays included).
+Farbsatz dunklerFarbsatz(const Farbsatz &hell, const Zeilenmasse &masse);
+
+// The dark twin of the page's light scheme with the page's fonts.
+Farbsatz dunklerFarbsatz(const Seitenschema &seite);
