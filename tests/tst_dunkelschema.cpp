@@ -1,4 +1,5 @@
 #include "dunkelschema.h"
+#include "helligkeit.h"
 #include "kontrast.h"
 #include "oklab.h"
 #include "schemafarbe.h"
@@ -231,6 +232,12 @@ Farbwert grauBeiL(double l)
     return Farbwert::ausKanaelen(kanal, kanal, kanal);
 }
 
+// A white page with every row in one blue at 3.6:1.
+Elementfarben grosseUeberschrift()
+{
+    return seite({0xFFFFFF, 0x4A86E8, 0x4A86E8, 0x4A86E8, 0x4A86E8, 0x4A86E8, 0x4A86E8});
+}
+
 // The preview's default: a bold heading, the rest plain at 10 points.
 Zeilenmasse ueblicheMasse(double ueberschrift = 18, bool fett = true)
 {
@@ -251,6 +258,7 @@ private slots:
     void zufaelligeSeiten();
     void ecken_data();
     void ecken();
+    void ueberschriftNachIhrerGroesse();
     void farbsatzMerktDieDunkleFarbe();
     void fettAbGewicht700_data();
     void fettAbGewicht700();
@@ -310,10 +318,10 @@ void TestDunkelschema::ecken_data()
     QTest::newRow("Markenblau als Hintergrund")
         << seite({0x5AA0FF, 0x000000, 0x002B80, 0x102040, 0x003000, 0x000000, 0x202020})
         << ueblicheMasse() << QList<int>{} << QList<int>{0, 2, 3, 4};
-    // Blue reaching AAA only as large text: it needs 4.5, not 7, in the dark.
-    QTest::newRow("grosse fette Ueberschrift")
-        << seite({0xFFFFFF, 0x2266CC, 0x333333, 0x333333, 0x333333, 0x333333, 0x333333})
-        << ueblicheMasse(36) << QList<int>{} << QList<int>{1};
+    // A blue at 3.6:1 on white: AA for the heading at 36 points bold, nothing
+    // for the rows at 10 points, which need AA (4.5:1) in the dark all the same.
+    QTest::newRow("grosse fette Ueberschrift") << grosseUeberschrift() << ueblicheMasse(36)
+                                               << QList<int>{} << QList<int>{1, 2, 3, 4, 5, 6};
     // 0.03 apart: only rows four steps apart (0.12) must swap.
     Elementfarben gleich{};
     gleich[0] = hex(0xF8F8F8);
@@ -348,8 +356,21 @@ void TestDunkelschema::ecken()
     }
 }
 
-// The elements remember the dark colour they show, whatever the light
-// elements remembered; the twin is that of the colours the light page shows.
+// Each row is raised only as far as its own size needs: the large heading
+// reaches 3:1, darker than the same blue at 10 points, which needs 4.5:1.
+void TestDunkelschema::ueberschriftNachIhrerGroesse()
+{
+    const Elementfarben dunkel = dunkleFarben(grosseUeberschrift(), ueblicheMasse(36));
+    QVERIFY(kontrastverhaeltnis(dunkel[1], dunkel[0]) >= 3.0);
+    for (std::size_t i = 2; i < ElementAnzahl; ++i) {
+        QVERIFY(kontrastverhaeltnis(dunkel[i], dunkel[0]) >= 4.5);
+        QVERIFY2(oklchAusFarbe(dunkel[1]).L < oklchAusFarbe(dunkel[i]).L, qPrintable(name(i)));
+    }
+}
+
+// The elements remember the dark colour they show as base colour with
+// adjustment 0, whatever the light elements remembered, on a light page and
+// on one that stays; the twin is that of the colours the light page shows.
 void TestDunkelschema::farbsatzMerktDieDunkleFarbe()
 {
     const Zeilenmasse masse = ueblicheMasse();
@@ -361,8 +382,12 @@ void TestDunkelschema::farbsatzMerktDieDunkleFarbe()
             hell[i] = Elementfarbe{farben[i], hex(0x808080), int(i) * 20 - 60};
         const Elementfarben erwartet = dunkleFarben(farben, masse);
         const Farbsatz dunkel = dunklerFarbsatz(hell, masse);
-        for (std::size_t i = 0; i < ElementAnzahl; ++i)
+        for (std::size_t i = 0; i < ElementAnzahl; ++i) {
             QCOMPARE(dunkel[i], (Elementfarbe{erwartet[i], erwartet[i], 0}));
+            const Farbwert grund = dunkel[i].grundfarbe;
+            QCOMPARE(FarbeAnpassen(dunkel[i].anpassung, grund.rot(), grund.gruen(), grund.blau()),
+                     dunkel[i].farbe);
+        }
     }
 }
 

@@ -20,8 +20,8 @@
 //   misses the level;
 // - of two rows whose lightness differs by DunkelReihenfolgeAbstand or more,
 //   the darker one becomes the lighter one, aiming 0.02 above. Rows closer than
-//   that keep the mirrored lightness, so rows of nearly equal lightness stay
-//   nearly equal.
+//   that are not pushed apart: rows of nearly equal lightness stay close unless
+//   their levels differ.
 // A page already dark: the background and every row that reaches AA stay; a
 // row below AA moves to the nearest lightness of its hue and chroma that
 // reaches AA.
@@ -29,13 +29,17 @@
 // SchemaBuntGrenze or more, their hues differ by SchemaFarbtonToleranz at most;
 // "at most its chroma" allows DunkelChromaSpielraum for the rounding.
 //
-// Where a row's own hue cannot meet these rules, its chroma is lowered, then it
-// becomes the nearest neutral grey that meets them, and last white (on a light
-// page) or whichever of black and white contrasts more (on a dark one). White
-// on a dark background of L <= 0.25 reaches AAA at any size; on a page already
-// dark, only a background too light for both black and white (none below L 0.5
-// is) would leave a row below AA. A background whose rounding breaks the
-// chroma bound is made with less chroma, then grey.
+// Fallbacks. A row's search takes only colours that keep the hue and chroma
+// rules (near black, one step of a channel can add more chroma than allowed)
+// and, on a light page, the order; the nearest of those is taken. The search
+// ends at black and white, neutral and so within those rules: a row whose hue
+// cannot reach its level becomes white on a light page (the lightest colour,
+// at least 15.6:1 on any background of L <= 0.25, so AAA at any size), and on
+// a dark page whichever of black and white contrasts more (white gives at
+// least 5.6:1 on any background below L 0.5, so no row stays below AA). Rows
+// aim at L 0.95 at the most and reach AAA below that, so no row has to outshine
+// white. A dark background whose rounding breaks its chroma bound is asked for
+// with less chroma, then becomes the neutral grey of its lightness.
 //
 // The same colours and sizes always give the same twin.
 
