@@ -1,5 +1,6 @@
 // Interaction latency and paint cost of the main window, offscreen.
 #include "anwendung.h"
+#include "dunkelschema.h"
 #include "helligkeit.h"
 #include "kontrast.h"
 #include "lesbarkeit.h"
@@ -21,7 +22,9 @@
 
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -366,6 +369,64 @@ void BM_GamutAbbildung(benchmark::State &state)
     }
 }
 
+// Deriving the dark twin of a light page: a white page with the preview's
+// sizes, a brand-coloured one whose rows must be raised and reordered, and
+// random light pages (any rows, 6 to 36 points, bold or not) taken in turn.
+Zeilenschriften ueblicheZeilenschriften()
+{
+    Zeilenschriften masse{};
+    masse.fill(Zeilenschrift{10, false});
+    masse[0] = Zeilenschrift{18, true};
+    return masse;
+}
+
+void dunklesSchemaMessen(benchmark::State &state, const std::vector<Elementfarben> &seiten,
+                         const std::vector<Zeilenschriften> &masse)
+{
+    std::size_t n = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(dunkleFarben(seiten[n], masse[n]));
+        n = n + 1 == seiten.size() ? 0 : n + 1;
+    }
+}
+
+void BM_DunklesSchema_Weiss(benchmark::State &state)
+{
+    const Farbwert s = Farben::Schwarz;
+    dunklesSchemaMessen(state, {{Farben::Weiss, s, s, s, s, s, s}}, {ueblicheZeilenschriften()});
+}
+
+void BM_DunklesSchema_Marke(benchmark::State &state)
+{
+    const auto f = [](int r, int g, int b) { return Farbwert::ausKanaelen(r, g, b); };
+    dunklesSchemaMessen(
+        state,
+        {{f(0xFF, 0x66, 0x00), f(0x1A, 0x23, 0x7E), f(0x33, 0x33, 0x33), f(0x55, 0x55, 0x55),
+          f(0x40, 0x20, 0x00), f(0x00, 0x20, 0x60), f(0xC6, 0x28, 0x28)}},
+        {ueblicheZeilenschriften()});
+}
+
+void BM_DunklesSchema_Zufall(benchmark::State &state)
+{
+    std::mt19937 zufall(32);
+    std::uniform_int_distribution<int> kanal(0, 255);
+    const auto farbe = [&] {
+        return Farbwert::ausKanaelen(kanal(zufall), kanal(zufall), kanal(zufall));
+    };
+    std::vector<Elementfarben> seiten(1000);
+    std::vector<Zeilenschriften> masse(seiten.size());
+    for (std::size_t n = 0; n < seiten.size(); ++n) {
+        do
+            seiten[n][0] = farbe();
+        while (oklchAusFarbe(seiten[n][0]).L < HelleSeiteAb);
+        for (std::size_t i = 1; i < ElementAnzahl; ++i)
+            seiten[n][i] = farbe();
+        for (Zeilenschrift &z : masse[n])
+            z = Zeilenschrift{6.0 + 0.5 * (kanal(zufall) % 61), kanal(zufall) % 2 == 1};
+    }
+    dunklesSchemaMessen(state, seiten, masse);
+}
+
 void BM_KanalSchritt_VerlaufLeer(benchmark::State &state)
 {
     kanalSchrittMitVerlauf(state, 0);
@@ -559,6 +620,9 @@ BENCHMARK(BM_OklchAusFarbe);
 BENCHMARK(BM_GamutAbbildung);
 BENCHMARK(BM_Schemavorschlaege_1E6FB8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Schemavorschlaege_DE7C36)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DunklesSchema_Weiss)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DunklesSchema_Marke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DunklesSchema_Zufall)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

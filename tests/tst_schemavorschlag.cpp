@@ -242,7 +242,7 @@ private slots:
     void beispielDerAufgabe();
     void beschriftungen_data();
     void beschriftungen();
-    void alsFarbsatzNimmtJedeFarbeAlsGrundfarbe();
+    void farbsatzNimmtJedeFarbeAlsGrundfarbe();
     void zufaelligeMarkenfarben();
 };
 
@@ -396,8 +396,9 @@ void TestSchemavorschlag::naechsteHelligkeitReichtUndIstNaechste()
                   : seite == 1 ? Helligkeitsseite::Heller
                                : Helligkeitsseite::Dunkler;
 
-        const std::optional<Farbwert> ergebnis = naechsteLesbareHelligkeit(
-            s.gewuenscht, s.grund, s.z.punkt, s.z.fett, s.stufe, s.von, s.bis, s.seite);
+        const std::optional<Farbwert> ergebnis =
+            naechsteLesbareHelligkeit(s.gewuenscht, s.grund, s.z.punkt, s.z.fett, s.stufe, s.von,
+                                      s.bis, aufDerSeite(s.seite, s.grund));
         const double start = std::clamp(s.gewuenscht.L, s.von, s.bis);
         const QByteArray fall = QStringLiteral("L %1 C %2 H %3 on %4, %5 pt%6, range %7..%8")
                                     .arg(s.gewuenscht.L)
@@ -477,7 +478,7 @@ void TestSchemavorschlag::naechsteHelligkeitNirgends()
     for (const double c : {0.0, 0.1, 0.3}) {
         for (const double l : {0.0, 0.3, 0.5, 0.9, 1.0}) {
             QVERIFY(!naechsteLesbareHelligkeit({l, c, 140}, grund, 10, false, Stufe(stufe), von,
-                                               bis, Helligkeitsseite(seite)));
+                                               bis, aufDerSeite(Helligkeitsseite(seite), grund)));
         }
     }
 }
@@ -571,10 +572,10 @@ void TestSchemavorschlag::beschriftungen()
                  text);
 }
 
-void TestSchemavorschlag::alsFarbsatzNimmtJedeFarbeAlsGrundfarbe()
+void TestSchemavorschlag::farbsatzNimmtJedeFarbeAlsGrundfarbe()
 {
     for (const Schemavorschlag &v : schemavorschlaege(hex(0x1E6FB8), anfangsschriften())) {
-        const Farbsatz satz = alsFarbsatz(v);
+        const Farbsatz satz = farbsatzAusFarben(v.farben);
         for (std::size_t i = 0; i < ElementAnzahl; ++i)
             QCOMPARE(satz[i], (Elementfarbe{v.farben[i], v.farben[i], 0}));
     }

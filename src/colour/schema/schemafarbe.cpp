@@ -55,7 +55,8 @@ bool erreicht(Farbwert text, Farbwert hintergrund, double punkt, bool fett, Stuf
 
 std::optional<Farbwert> naechsteLesbareHelligkeit(const OkLch &gewuenscht, Farbwert hintergrund,
                                                   double punkt, bool fett, Stufe stufe, double lVon,
-                                                  double lBis, Helligkeitsseite seite)
+                                                  double lBis,
+                                                  const std::function<bool(Farbwert)> &zulaessig)
 {
     // std::clamp needs an ordered range, and NaN bounds give none.
     if (!(lVon <= lBis))
@@ -63,19 +64,8 @@ std::optional<Farbwert> naechsteLesbareHelligkeit(const OkLch &gewuenscht, Farbw
     const auto farbeBei = [&](double l) {
         return schemafarbe(OkLch{l, gewuenscht.C, gewuenscht.H});
     };
-    const std::int64_t grund = leuchtdichteFest(hintergrund);
-    const auto aufDerSeite = [&](Farbwert f) {
-        switch (seite) {
-        case Helligkeitsseite::Heller:
-            return leuchtdichteFest(f) > grund;
-        case Helligkeitsseite::Dunkler:
-            return leuchtdichteFest(f) < grund;
-        default:
-            return true;
-        }
-    };
     const auto reicht = [&](Farbwert f) {
-        return aufDerSeite(f) && erreicht(f, hintergrund, punkt, fett, stufe);
+        return erreicht(f, hintergrund, punkt, fett, stufe) && (!zulaessig || zulaessig(f));
     };
     const double start = std::clamp(gewuenscht.L, lVon, lBis);
     const Farbwert amStart = farbeBei(start);
@@ -121,4 +111,14 @@ std::optional<Farbwert> naechsteLesbareHelligkeit(const OkLch &gewuenscht, Farbw
                    kontrastverhaeltnis(dunkler->farbe, hintergrund)
                ? heller->farbe
                : dunkler->farbe;
+}
+
+std::function<bool(Farbwert)> aufDerSeite(Helligkeitsseite seite, Farbwert hintergrund)
+{
+    if (seite == Helligkeitsseite::Beide)
+        return {};
+    const std::int64_t grund = leuchtdichteFest(hintergrund);
+    if (seite == Helligkeitsseite::Heller)
+        return [grund](Farbwert f) { return leuchtdichteFest(f) > grund; };
+    return [grund](Farbwert f) { return leuchtdichteFest(f) < grund; };
 }

@@ -4,6 +4,7 @@
 #include "kontrast.h"
 #include "oklab.h"
 
+#include <functional>
 #include <optional>
 
 // How the scheme arithmetic (proposals, the dark twin) makes a colour and
@@ -40,14 +41,20 @@ enum class Helligkeitsseite
 };
 
 // Of the colours schemafarbe({L, C, H}) with L in [lVon, lBis], the one that
-// reaches the level against the background (and lies on the side asked for)
-// with L nearest to gewuenscht.L (taken into the range first); of two at the
-// same distance the one with the higher contrast. Each side of the start is
-// searched by bisection on L to 1/2048, keeping the end that reaches, so what
-// is returned always reaches; nullopt where neither end of the range reaches,
-// and for an empty range (lVon > lBis). The search assumes that luminance
-// grows with L, as it does for the colours schemafarbe makes.
-std::optional<Farbwert> naechsteLesbareHelligkeit(const OkLch &gewuenscht, Farbwert hintergrund,
-                                                  double punkt, bool fett, Stufe stufe,
-                                                  double lVon = 0.0, double lBis = 1.0,
-                                                  Helligkeitsseite seite = Helligkeitsseite::Beide);
+// reaches the level against the background with L nearest to gewuenscht.L
+// (taken into the range first); of two at the same distance the one with the
+// higher contrast. Each side of the start is searched by bisection on L to
+// 1/2048, keeping the end that reaches, so what is returned always reaches;
+// nullopt where neither end of the range reaches, and for an empty range
+// (lVon > lBis). Where zulaessig is given, a colour counts as reaching only
+// where it also accepts it (a further rule the result must keep, such as a
+// side of the background or a bound on its chroma). The search assumes that
+// luminance grows with L, as it does for the colours schemafarbe makes.
+std::optional<Farbwert>
+naechsteLesbareHelligkeit(const OkLch &gewuenscht, Farbwert hintergrund, double punkt, bool fett,
+                          Stufe stufe, double lVon = 0.0, double lBis = 1.0,
+                          const std::function<bool(Farbwert)> &zulaessig = {});
+
+// The rule "lies on this side of the background" for naechsteLesbareHelligkeit;
+// Beide accepts every colour.
+std::function<bool(Farbwert)> aufDerSeite(Helligkeitsseite seite, Farbwert hintergrund);

@@ -72,12 +72,13 @@ Farbwert zeilenfarbe(const OkLch &gewuenscht, Farbwert grund, Zeilenschrift z, S
                      double von = 0.0, double bis = 1.0,
                      Helligkeitsseite seite = Helligkeitsseite::Beide)
 {
-    if (const std::optional<Farbwert> f =
-            naechsteLesbareHelligkeit(gewuenscht, grund, z.punkt, z.fett, stufe, von, bis, seite))
+    const std::function<bool(Farbwert)> aufSeite = aufDerSeite(seite, grund);
+    if (const std::optional<Farbwert> f = naechsteLesbareHelligkeit(
+            gewuenscht, grund, z.punkt, z.fett, stufe, von, bis, aufSeite))
         return *f;
     if (gewuenscht.C > 0.0) {
         if (const std::optional<Farbwert> f = naechsteLesbareHelligkeit(
-                {gewuenscht.L, 0.0, 0.0}, grund, z.punkt, z.fett, stufe, von, bis, seite))
+                {gewuenscht.L, 0.0, 0.0}, grund, z.punkt, z.fett, stufe, von, bis, aufSeite))
             return *f;
     }
     return schwarzOderWeiss(grund);
@@ -185,12 +186,4 @@ std::string vorschlagsbeschreibung(const Schemavorschlag &vorschlag)
            Elementnamen[1].deutsch + ' ' + f[1].text() + ", Menüpunkte " + f[2].text() + ", " +
            Elementnamen[6].deutsch + ' ' + f[6].text() + ", ab " +
            kontrastText(vorschlag.niedrigsteHundertstel);
-}
-
-Farbsatz alsFarbsatz(const Schemavorschlag &vorschlag)
-{
-    Farbsatz satz;
-    for (std::size_t i = 0; i < ElementAnzahl; ++i)
-        satz[i] = {vorschlag.farben[i], vorschlag.farben[i], 0};
-    return satz;
 }

@@ -11,17 +11,6 @@
 // text row reaching at least AA (by the contrast readouts' own rule) at the
 // row's own size and weight, whatever the brand colour.
 
-// What decides the contrast a text row needs.
-struct Zeilenschrift
-{
-    // Size in points; large text is 18 pt, or 14 pt and bold.
-    double punkt = 10;
-    bool fett = false;
-};
-
-// The six text rows in the page's order: heading, menu items 1 to 4, free text.
-using Zeilenschriften = std::array<Zeilenschrift, TextelementAnzahl>;
-
 struct Schemavorschlag
 {
     // "Hell", "Dunkel", "Markenfarbe als Fläche", "Analog", "Komplementär",
@@ -29,7 +18,7 @@ struct Schemavorschlag
     const char *name = "";
     // In the page's order (Elementnamen): background, heading, the four menu
     // items (one colour), free text. Plain RGB colours, top byte 0.
-    std::array<Farbwert, ElementAnzahl> farben{};
+    Elementfarben farben{};
     // The lowest of the six rows' kontrastverhaeltnis against the background,
     // 1..21, and the same row's kontrastHundertstel (what a readout shows).
     double niedrigsterKontrast = 1;
@@ -75,7 +64,3 @@ std::string vorschlagsunterschrift(const Schemavorschlag &vorschlag);
 // What a screen reader says for a proposal, UTF-8: "Hell: Hintergrund F3F6FA,
 // Überschrift 1E6FB8, Menüpunkte 005198, Freitext 1B1E22, ab 4,81:1".
 std::string vorschlagsbeschreibung(const Schemavorschlag &vorschlag);
-
-// The proposal as a colour scheme to take: each element's colour is also its
-// base colour, with brightness adjustment 0.
-Farbsatz alsFarbsatz(const Schemavorschlag &vorschlag);

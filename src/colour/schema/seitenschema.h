@@ -44,6 +44,30 @@ struct Elementfarbe
 
 // One colour scheme: the seven elements in the order above.
 using Farbsatz = std::array<Elementfarbe, ElementAnzahl>;
+// The seven colours alone, in the same order.
+using Elementfarben = std::array<Farbwert, ElementAnzahl>;
+
+// The seven colours each as an element that remembers it as its base colour
+// with adjustment 0.
+inline Farbsatz farbsatzAusFarben(const Elementfarben &farben)
+{
+    Farbsatz satz{};
+    for (std::size_t i = 0; i < ElementAnzahl; ++i)
+        satz[i] = Elementfarbe{farben[i], farben[i], 0};
+    return satz;
+}
+
+// What decides the contrast a text row needs: large text is at least 18 pt,
+// or at least 14 pt and bold.
+struct Zeilenschrift
+{
+    // Points, greater than 0.
+    double punkt = 10;
+    bool fett = false;
+};
+
+// The six text rows in the preview's order, heading first.
+using Zeilenschriften = std::array<Zeilenschrift, TextelementAnzahl>;
 
 // The font of one text element, as a style sheet states it.
 struct Schriftangabe
@@ -57,6 +81,17 @@ struct Schriftangabe
     bool kursiv = false;
     bool operator==(const Schriftangabe &) const = default;
 };
+
+// The rows' sizes as given; bold from weight 700 (CSS "bold") up, as the
+// readouts count a font bold.
+inline Zeilenschriften
+zeilenschriften(const std::array<Schriftangabe, TextelementAnzahl> &schriften)
+{
+    Zeilenschriften z{};
+    for (std::size_t i = 0; i < TextelementAnzahl; ++i)
+        z[i] = Zeilenschrift{schriften[i].punkte, schriften[i].gewicht >= 700};
+    return z;
+}
 
 struct Seitenschema
 {
