@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -12,6 +13,10 @@
 
 namespace {
 
+// Pictures with clear main colours settle in a few steps. A photo without
+// them can drift on for a hundred steps and more, each moving a few hundred of
+// the sampled pixels between clusters that look alike; this bound keeps such
+// a search near 30 ms.
 constexpr int LloydSchritteHoechstens = 100;
 // "Chromela" in ASCII: any fixed value would do.
 constexpr std::uint64_t Startwert = 0x4368726F6D656C61;
@@ -204,6 +209,11 @@ struct Punkte
 bool punkteBilden(const std::vector<std::uint32_t> &sortiert, const std::atomic<bool> *abbrechen,
                   Punkte &punkte)
 {
+    std::size_t verschiedene = 0;
+    for (std::size_t i = 0; i < sortiert.size(); ++i)
+        verschiedene += i == 0 || sortiert[i] != sortiert[i - 1];
+    punkte.farbe.reserve(verschiedene);
+    punkte.anzahl.reserve(verschiedene);
     for (std::size_t i = 0; i < sortiert.size();) {
         std::size_t j = i + 1;
         while (j < sortiert.size() && sortiert[j] == sortiert[i])
@@ -234,15 +244,7 @@ struct Zentrum
     double b = 0;
 };
 
-float abstandQuadrat(const Punkte &p, std::size_t i, const Zentrum &z)
-{
-    const float dL = p.L[i] - float(z.L);
-    const float da = p.a[i] - float(z.a);
-    const float db = p.b[i] - float(z.b);
-    return dL * dL + da * da + db * db;
-}
-
-double abstandQuadratGenau(const Punkte &p, std::size_t i, const Zentrum &z)
+double abstandQuadrat(const Punkte &p, std::size_t i, const Zentrum &z)
 {
     const double dL = p.L[i] - z.L;
     const double da = p.a[i] - z.a;
@@ -269,12 +271,12 @@ std::vector<Zentrum> zentrenSaeen(const Punkte &p, int gezaehlt, Zufall &zufall)
         ziel -= p.anzahl[erster++];
     zentren.push_back(zentrumVon(p, erster));
 
-    std::vector<float> naechster(n, std::numeric_limits<float>::infinity());
+    std::vector<double> naechster(n, std::numeric_limits<double>::infinity());
     while (zentren.size() < std::size_t(BildfarbenHoechstens)) {
         double summe = 0;
         for (std::size_t i = 0; i < n; ++i) {
             naechster[i] = std::min(naechster[i], abstandQuadrat(p, i, zentren.back()));
-            summe += double(naechster[i]) * p.anzahl[i];
+            summe += naechster[i] * p.anzahl[i];
         }
         if (!(summe > 0))
             break;
@@ -283,7 +285,7 @@ std::vector<Zentrum> zentrenSaeen(const Punkte &p, int gezaehlt, Zufall &zufall)
         for (std::size_t i = 0; i < n; ++i) {
             if (naechster[i] > 0) {
                 gewaehlt = i;
-                rest -= double(naechster[i]) * p.anzahl[i];
+                rest -= naechster[i] * p.anzahl[i];
                 if (rest < 0)
                     break;
             }
@@ -291,34 +293,6 @@ std::vector<Zentrum> zentrenSaeen(const Punkte &p, int gezaehlt, Zufall &zufall)
         zentren.push_back(zentrumVon(p, gewaehlt));
     }
     return zentren;
-}
-
-// Each point to its nearest centre (the first of equals); whether any point
-// changed its centre. The loop over points runs inside the loop over
-// centres, so that it vectorises.
-bool zuordnen(const Punkte &p, const std::vector<Zentrum> &zentren, std::vector<std::int32_t> &zu,
-              std::vector<std::int32_t> &neu, std::vector<float> &bester)
-{
-    const std::size_t n = p.size();
-    std::fill(bester.begin(), bester.end(), std::numeric_limits<float>::infinity());
-    for (std::size_t j = 0; j < zentren.size(); ++j) {
-        const float zL = float(zentren[j].L);
-        const float za = float(zentren[j].a);
-        const float zb = float(zentren[j].b);
-        const std::int32_t nummer = std::int32_t(j);
-        for (std::size_t i = 0; i < n; ++i) {
-            const float dL = p.L[i] - zL;
-            const float da = p.a[i] - za;
-            const float db = p.b[i] - zb;
-            const float d = dL * dL + da * da + db * db;
-            const bool naeher = d < bester[i];
-            bester[i] = naeher ? d : bester[i];
-            neu[i] = naeher ? nummer : neu[i];
-        }
-    }
-    const bool geaendert = neu != zu;
-    zu.swap(neu);
-    return geaendert;
 }
 
 struct Cluster
@@ -337,26 +311,183 @@ struct Cluster
         summeB += anderer.summeB;
         anzahl += anderer.anzahl;
     }
+
+    // Point i of p, its count times, in (vorzeichen 1) or out (-1).
+    void punkt(const Punkte &p, std::size_t i, int vorzeichen)
+    {
+        const double w = double(vorzeichen) * p.anzahl[i];
+        summeL += w * p.L[i];
+        summeA += w * p.a[i];
+        summeB += w * p.b[i];
+        anzahl += vorzeichen * int(p.anzahl[i]);
+    }
 };
 
 std::vector<Cluster> clusterSummen(const Punkte &p, const std::vector<std::int32_t> &zu,
                                    std::size_t k)
 {
     std::vector<Cluster> cluster(k);
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        Cluster &c = cluster[std::size_t(zu[i])];
-        const double w = p.anzahl[i];
-        c.summeL += w * p.L[i];
-        c.summeA += w * p.a[i];
-        c.summeB += w * p.b[i];
-        c.anzahl += int(p.anzahl[i]);
-    }
+    for (std::size_t i = 0; i < p.size(); ++i)
+        cluster[std::size_t(zu[i])].punkt(p, i, 1);
     return cluster;
 }
 
 double abstand(const Zentrum &eins, const Zentrum &zwei)
 {
     return farbabstandOk({eins.L, eins.a, eins.b}, {zwei.L, zwei.a, zwei.b});
+}
+
+// The centres as the distance loops want them: in float, and always eight,
+// those beyond k so far away that they are never nearest, so that a loop over
+// all of them vectorises.
+struct Zentrenfeld
+{
+    std::array<float, BildfarbenHoechstens> L;
+    std::array<float, BildfarbenHoechstens> a;
+    std::array<float, BildfarbenHoechstens> b;
+
+    explicit Zentrenfeld(const std::vector<Zentrum> &zentren)
+    {
+        // Far, yet its squared distance still a finite float.
+        L.fill(1e18f);
+        a.fill(1e18f);
+        b.fill(1e18f);
+        for (std::size_t j = 0; j < zentren.size(); ++j) {
+            L[j] = float(zentren[j].L);
+            a[j] = float(zentren[j].a);
+            b[j] = float(zentren[j].b);
+        }
+    }
+
+    float abstandQuadrat(const Punkte &p, std::size_t i, std::size_t j) const
+    {
+        const float dL = p.L[i] - L[j];
+        const float da = p.a[i] - a[j];
+        const float db = p.b[i] - b[j];
+        return dL * dL + da * da + db * db;
+    }
+};
+
+struct Naechste
+{
+    std::int32_t zentrum = 0;
+    float abstand = 0;
+    // To the second nearest centre; infinite where there is only one.
+    float zweiter = 0;
+};
+
+// The first of the nearest centres, by its distance.
+Naechste naechsteZentren(const Punkte &p, std::size_t i, const Zentrenfeld &zentren)
+{
+    std::array<float, BildfarbenHoechstens> d;
+    for (std::size_t j = 0; j < d.size(); ++j)
+        d[j] = zentren.abstandQuadrat(p, i, j);
+    float eins = d[0];
+    float zwei = std::numeric_limits<float>::infinity();
+    std::int32_t nummer = 0;
+    for (std::size_t j = 1; j < d.size(); ++j) {
+        if (d[j] < eins) {
+            zwei = eins;
+            eins = d[j];
+            nummer = std::int32_t(j);
+        } else if (d[j] < zwei) {
+            zwei = d[j];
+        }
+    }
+    return {nummer, std::sqrt(eins), std::sqrt(zwei)};
+}
+
+// Lloyd's k-means from the given centres, with Hamerly's bounds (2010): each
+// point keeps an upper bound on its distance from its centre and a lower one
+// on its distance from every other, moved on by how far the centres move, and
+// is measured again only where the bounds no longer prove its centre nearest.
+// The assignments are Lloyd's (but for rounding in near ties), at a fraction
+// of the cost once most points have settled. Stops once no point changes its centre, or after
+// LloydSchritteHoechstens assignments; zu[i] is then the centre of point i.
+// False when cancelled.
+bool kMittel(const Punkte &p, std::vector<Zentrum> &zentren, std::vector<std::int32_t> &zu,
+             const std::atomic<bool> *abbrechen)
+{
+    const std::size_t n = p.size();
+    const std::size_t k = zentren.size();
+    // The bounds are kept net of how far the centres have moved in all: the
+    // upper one less its centre's way, the lower one plus the sum of each
+    // step's longest way. A step then moves them all by updating k + 1 sums.
+    std::vector<double> weg(k, 0.0);
+    double wegWeitester = 0;
+    std::vector<float> oben(n);
+    std::vector<float> unten(n);
+    zu.assign(n, 0);
+    {
+        const Zentrenfeld feld(zentren);
+        for (std::size_t i = 0; i < n; ++i) {
+            const Naechste naechste = naechsteZentren(p, i, feld);
+            zu[i] = naechste.zentrum;
+            oben[i] = naechste.abstand;
+            unten[i] = naechste.zweiter;
+        }
+    }
+    std::vector<Cluster> cluster = clusterSummen(p, zu, k);
+    std::vector<float> wegF(k);
+    std::vector<float> halbeLuecke(k);
+    std::vector<std::uint32_t> pruefen(n);
+    for (int schritt = 2; schritt <= LloydSchritteHoechstens; ++schritt) {
+        if (abgebrochen(abbrechen))
+            return false;
+        // An empty cluster keeps its centre.
+        double weitester = 0;
+        for (std::size_t j = 0; j < k; ++j) {
+            const Zentrum vorher = zentren[j];
+            if (cluster[j].anzahl > 0)
+                zentren[j] = cluster[j].mittel();
+            const double bewegt = abstand(vorher, zentren[j]);
+            weg[j] += bewegt;
+            weitester = std::max(weitester, bewegt);
+        }
+        wegWeitester += weitester;
+        const float wegWeitesterF = float(wegWeitester);
+        const Zentrenfeld feld(zentren);
+        for (std::size_t j = 0; j < k; ++j) {
+            wegF[j] = float(weg[j]);
+            halbeLuecke[j] = std::numeric_limits<float>::infinity();
+            for (std::size_t m = 0; m < k; ++m) {
+                if (m != j)
+                    halbeLuecke[j] =
+                        std::min(halbeLuecke[j], float(abstand(zentren[j], zentren[m]) / 2));
+            }
+        }
+        // First, without a branch to mispredict, the points whose bounds no
+        // longer prove their centre nearest are listed; then only those are
+        // measured.
+        std::size_t offen = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t j = std::size_t(zu[i]);
+            pruefen[offen] = std::uint32_t(i);
+            offen += oben[i] + wegF[j] > std::max(halbeLuecke[j], unten[i] - wegWeitesterF);
+        }
+        bool geaendert = false;
+        for (std::size_t m = 0; m < offen; ++m) {
+            const std::size_t i = pruefen[m];
+            const std::size_t alt = std::size_t(zu[i]);
+            const float abstandAlt = std::sqrt(feld.abstandQuadrat(p, i, alt));
+            oben[i] = abstandAlt - wegF[alt];
+            if (abstandAlt <= std::max(halbeLuecke[alt], unten[i] - wegWeitesterF))
+                continue;
+            const Naechste naechste = naechsteZentren(p, i, feld);
+            const std::size_t neu = std::size_t(naechste.zentrum);
+            oben[i] = naechste.abstand - wegF[neu];
+            unten[i] = naechste.zweiter + wegWeitesterF;
+            if (neu != alt) {
+                cluster[alt].punkt(p, i, -1);
+                cluster[neu].punkt(p, i, 1);
+                zu[i] = naechste.zentrum;
+                geaendert = true;
+            }
+        }
+        if (!geaendert)
+            break;
+    }
+    return true;
 }
 
 // Merges the closest pair of clusters while it is closer than
@@ -420,23 +551,12 @@ std::optional<Bildfarben> bildfarbenFinden(const Bildansicht &bild,
     std::vector<Zentrum> zentren = zentrenSaeen(punkte, ergebnis.gezaehlt, zufall);
     const std::size_t n = punkte.size();
     const std::size_t k = zentren.size();
-    std::vector<std::int32_t> zu(n, -1);
-    std::vector<std::int32_t> neu(n, 0);
-    std::vector<float> bester(n);
-    std::vector<Cluster> cluster;
-    for (int schritt = 1;; ++schritt) {
-        if (abgebrochen(abbrechen))
-            return std::nullopt;
-        const bool geaendert = zuordnen(punkte, zentren, zu, neu, bester);
-        cluster = clusterSummen(punkte, zu, k);
-        if (!geaendert || schritt == LloydSchritteHoechstens)
-            break;
-        // An empty cluster keeps its centre; it is left out at the end.
-        for (std::size_t j = 0; j < k; ++j) {
-            if (cluster[j].anzahl > 0)
-                zentren[j] = cluster[j].mittel();
-        }
-    }
+    std::vector<std::int32_t> zu;
+    if (!kMittel(punkte, zentren, zu, abbrechen))
+        return std::nullopt;
+    // Summed afresh: the steps' running sums have taken rounding from every
+    // point that moved.
+    std::vector<Cluster> cluster = clusterSummen(punkte, zu, k);
 
     const std::vector<std::size_t> gruppe = clusterZusammenlegen(cluster);
     std::vector<Zentrum> mittel(k);
@@ -450,7 +570,7 @@ std::optional<Bildfarben> bildfarbenFinden(const Bildansicht &bild,
     std::vector<std::uint32_t> vertreter(k, 0);
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t g = gruppe[std::size_t(zu[i])];
-        const double d = abstandQuadratGenau(punkte, i, mittel[g]);
+        const double d = abstandQuadrat(punkte, i, mittel[g]);
         if (d < naechster[g]) {
             naechster[g] = d;
             vertreter[g] = punkte.farbe[i];

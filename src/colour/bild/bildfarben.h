@@ -100,8 +100,8 @@ struct Bildfarben
 // BildfarbenMindestProzent of the counted pixels dropped. The same picture
 // always gives the same result.
 //
-// Memory beyond the picture: about 40 bytes per counted pixel, at most about
-// 2.5 MiB. Runs on any thread; nothing is shared between calls. abbrechen,
+// Memory beyond the picture: about 36 bytes per distinct colour of the
+// sample, at most about 2.3 MiB. Runs on any thread; nothing is shared between calls. abbrechen,
 // where given, is read between steps: once it is true the search stops and
 // returns nullopt.
 std::optional<Bildfarben> bildfarbenFinden(const Bildansicht &bild,
