@@ -32,7 +32,7 @@ enum class Pixelformat
 // A picture in memory owned by someone else, which must outlive every call
 // that reads it. Valid when pixel is not null, breite and hoehe are at least 1
 // and zeilenabstand is at least 4 × breite; any other view counts as a picture
-// without pixels.
+// without pixels. Of each row only its first 4 × breite bytes are read.
 struct Bildansicht
 {
     // The first byte of the top row.
@@ -101,9 +101,9 @@ struct Bildfarben
 // always gives the same result.
 //
 // Memory beyond the picture: about 36 bytes per distinct colour of the
-// sample, at most about 2.3 MiB. Runs on any thread; nothing is shared between calls. abbrechen,
-// where given, is read between steps: once it is true the search stops and
-// returns nullopt.
+// sample, at most about 2.3 MiB. Runs on any thread; nothing is shared
+// between calls. abbrechen, where given, is read between steps: once it is
+// true the search stops and returns nullopt.
 std::optional<Bildfarben> bildfarbenFinden(const Bildansicht &bild,
                                            const std::atomic<bool> *abbrechen = nullptr);
 
