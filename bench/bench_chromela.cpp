@@ -1,5 +1,6 @@
 // Interaction latency and paint cost of the main window, offscreen.
 #include "anwendung.h"
+#include "bildfarben.h"
 #include "dunkelschema.h"
 #include "helligkeit.h"
 #include "kontrast.h"
@@ -20,11 +21,53 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <new>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+namespace {
+
+// The heap this thread holds while it counts, and the most it held: the
+// memory a search of the colour core takes. Other threads are not counted.
+thread_local bool t_speicherZaehlen = false;
+thread_local std::size_t t_belegt = 0;
+thread_local std::size_t t_spitze = 0;
+
+} // namespace
+
+void *operator new(std::size_t groesse)
+{
+    void *p = std::malloc(groesse ? groesse : 1);
+    if (!p)
+        throw std::bad_alloc();
+    if (t_speicherZaehlen) {
+        t_belegt += malloc_usable_size(p);
+        t_spitze = std::max(t_spitze, t_belegt);
+    }
+    return p;
+}
+
+void operator delete(void *p) noexcept
+{
+    if (p && t_speicherZaehlen)
+        t_belegt -= std::min(t_belegt, malloc_usable_size(p));
+    std::free(p);
+}
+
+void operator delete(void *p, std::size_t) noexcept
+{
+    operator delete(p);
+}
 
 namespace {
 
@@ -586,6 +629,124 @@ void BM_Schemavorschlaege_DE7C36(benchmark::State &state)
     schemavorschlaegeMessen(state, Farbwert::ausKanaelen(0xDE, 0x7C, 0x36));
 }
 
+// Colours from a picture, from the picture in memory to the colours, on one
+// thread. A photo (smooth gradients under noise: nearly every sampled pixel a
+// colour of its own, the search's worst case) and a screenshot (flat areas
+// with anti-aliased edges, a few hundred colours). The peak heap of one search
+// is the counter speicher_kib; the picture itself is not in it.
+enum class Bildart
+{
+    Foto,
+    Bildschirm
+};
+
+struct Benchbild
+{
+    Bildart art;
+    int breite;
+    int hoehe;
+    std::vector<unsigned char> daten;
+
+    Bildansicht ansicht() const
+    {
+        return {daten.data(), breite, hoehe, std::ptrdiff_t(breite) * 4, Pixelformat::Argb32};
+    }
+};
+
+std::uint32_t argb(int r, int g, int b)
+{
+    const auto k = [](int c) { return std::uint32_t(std::clamp(c, 0, 255)); };
+    return 0xFF000000u | k(r) << 16 | k(g) << 8 | k(b);
+}
+
+// Made once and kept until another is asked for, so that Google Benchmark's
+// repeated runs do not make it again, and only one large picture is held.
+const Benchbild &benchbild(Bildart art, int breite, int hoehe)
+{
+    static std::unique_ptr<Benchbild> bild;
+    if (bild && bild->art == art && bild->breite == breite && bild->hoehe == hoehe)
+        return *bild;
+    bild.reset();
+    bild = std::make_unique<Benchbild>(
+        Benchbild{art, breite, hoehe, std::vector<unsigned char>(std::size_t(breite) * hoehe * 4)});
+    std::vector<int> spalte(std::size_t(breite) * 3);
+    for (int x = 0; x < breite; ++x) {
+        spalte[3 * x] = int(70 * std::sin(x * 0.0021));
+        spalte[3 * x + 1] = int(60 * std::sin(x * 0.0017 + 1.0));
+        spalte[3 * x + 2] = int(50 * std::sin(x * 0.0029 + 2.0));
+    }
+    std::uint32_t rauschen = 34;
+    for (int y = 0; y < hoehe; ++y) {
+        const int zr = int(50 * std::sin(y * 0.0013));
+        const int zg = int(60 * std::sin(y * 0.0023 + 0.5));
+        const int zb = int(70 * std::sin(y * 0.0011 + 1.5));
+        auto *zeile =
+            reinterpret_cast<std::uint32_t *>(bild->daten.data()) + std::size_t(y) * breite;
+        for (int x = 0; x < breite; ++x) {
+            if (art == Bildart::Foto) {
+                // xorshift32 (Marsaglia 2003): noise of -8..7 in each channel.
+                rauschen ^= rauschen << 13;
+                rauschen ^= rauschen >> 17;
+                rauschen ^= rauschen << 5;
+                const auto n = [&](int i) { return int(rauschen >> (8 * i) & 15) - 8; };
+                zeile[x] =
+                    argb(128 + spalte[3 * x] + zr + n(0), 128 + spalte[3 * x + 1] + zg + n(1),
+                         128 + spalte[3 * x + 2] + zb + n(2));
+                continue;
+            }
+            // A title bar, a side bar, a page with a round badge whose edge
+            // blends over two pixels.
+            const double dx = x - breite * 0.6;
+            const double dy = y - hoehe * 0.5;
+            const double rand = std::sqrt(dx * dx + dy * dy) - hoehe * 0.2;
+            if (y < hoehe / 12)
+                zeile[x] = argb(0x26, 0x46, 0x53);
+            else if (x < breite / 5)
+                zeile[x] = argb(0x2A, 0x9D, 0x8F);
+            else if (rand < -1)
+                zeile[x] = argb(0xE7, 0x6F, 0x51);
+            else if (rand < 1) {
+                const double t = (rand + 1) / 2;
+                zeile[x] = argb(int(0xE7 + t * (0xF4 - 0xE7)), int(0x6F + t * (0xF1 - 0x6F)),
+                                int(0x51 + t * (0xEA - 0x51)));
+            } else
+                zeile[x] = argb(0xF4, 0xF1, 0xEA);
+        }
+    }
+    return *bild;
+}
+
+void bildfarbenMessen(benchmark::State &state, Bildart art, int breite, int hoehe)
+{
+    const Bildansicht ansicht = benchbild(art, breite, hoehe).ansicht();
+    t_belegt = 0;
+    t_spitze = 0;
+    t_speicherZaehlen = true;
+    std::optional<Bildfarben> farben = bildfarbenFinden(ansicht);
+    t_speicherZaehlen = false;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(farben = bildfarbenFinden(ansicht));
+    state.counters["speicher_kib"] = double(t_spitze) / 1024;
+    state.counters["farben"] = farben ? double(farben->farben.size()) : -1;
+}
+
+void BM_Bildfarben_Foto4000x3000(benchmark::State &state)
+{
+    bildfarbenMessen(state, Bildart::Foto, 4000, 3000);
+}
+void BM_Bildfarben_Bildschirm4000x3000(benchmark::State &state)
+{
+    bildfarbenMessen(state, Bildart::Bildschirm, 4000, 3000);
+}
+void BM_Bildfarben_Foto8000x8000(benchmark::State &state)
+{
+    bildfarbenMessen(state, Bildart::Foto, 8000, 8000);
+}
+void BM_Bildfarben_Bildschirm8000x8000(benchmark::State &state)
+{
+    bildfarbenMessen(state, Bildart::Bildschirm, 8000, 8000);
+}
+
 } // namespace
 
 BENCHMARK(BM_HelligkeitsSchritt_Modell);
@@ -623,6 +784,10 @@ BENCHMARK(BM_Schemavorschlaege_DE7C36)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DunklesSchema_Weiss)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DunklesSchema_Marke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DunklesSchema_Zufall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Bildfarben_Foto4000x3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bildfarben_Bildschirm4000x3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bildfarben_Foto8000x8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bildfarben_Bildschirm8000x8000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -105,11 +105,6 @@ void sehweisen(bool mitNormal)
     QTest::newRow("achromatopsia") << Sehweise::Achromatopsie;
 }
 
-Farbwert grau(int v)
-{
-    return Farbwert::ausKanaelen(v, v, v);
-}
-
 } // namespace
 
 class TestFarbwissenschaft : public QObject

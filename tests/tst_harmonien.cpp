@@ -275,8 +275,7 @@ QMap<int, std::pair<Farbwert, Farbwert>> referenzHarmonien(const QString &basis)
 
 bool nahe(Farbwert a, Farbwert b)
 {
-    return std::abs(a.rot() - b.rot()) <= 1 && std::abs(a.gruen() - b.gruen()) <= 1 &&
-           std::abs(a.blau() - b.blau()) <= 1;
+    return kanaeleNahe(a, b, 1);
 }
 } // namespace
 

@@ -122,11 +122,6 @@ enum class Weg
     Keiner
 };
 
-constexpr Farbwert grau(int v)
-{
-    return Farbwert::ausKanaelen(v, v, v);
-}
-
 // Six rows of dark text at the page's kinds of size and weight.
 std::vector<Lesetext> dunkleZeilen()
 {

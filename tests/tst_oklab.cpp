@@ -50,13 +50,7 @@ Farbwert hexFarbe(const QString &text)
 // The table's libraries differ by 1 in a channel in a few rows.
 bool hoechstensEinsDaneben(Farbwert eins, Farbwert zwei)
 {
-    return std::abs(eins.rot() - zwei.rot()) <= 1 && std::abs(eins.gruen() - zwei.gruen()) <= 1 &&
-           std::abs(eins.blau() - zwei.blau()) <= 1;
-}
-
-Farbwert grau(int v)
-{
-    return Farbwert::ausKanaelen(v, v, v);
+    return kanaeleNahe(eins, zwei, 1);
 }
 
 } // namespace
