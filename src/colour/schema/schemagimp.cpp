@@ -90,19 +90,12 @@ std::optional<GelesenesSchema> schemaformat::gimpPaletteLesen(std::string_view t
         if (!blau)
             return std::nullopt;
         std::string name = namensform(zeile.substr(i));
-        bool dunkel = false;
+        // "Hintergrund (dunkel)", also without the blank.
         const std::string zusatz = namensform(DunkelZusatz);
-        if (name.size() > zusatz.size() &&
-            name.compare(name.size() - zusatz.size(), zusatz.size(), zusatz) == 0) {
-            name.resize(name.size() - zusatz.size());
-            dunkel = true;
-        } else if (name.size() > zusatz.size() - 1 &&
-                   name.compare(name.size() - zusatz.size() + 1, zusatz.size() - 1,
-                                zusatz.substr(1)) == 0) {
-            // "Hintergrund(dunkel)", without the blank.
-            name.resize(name.size() - zusatz.size() + 1);
-            dunkel = true;
-        }
+        const bool dunkel = name.size() > zusatz.size() &&
+                            name.compare(name.size() - zusatz.size(), zusatz.size(), zusatz) == 0;
+        if (dunkel)
+            name = std::string(ohneCssLeerraum(name.substr(0, name.size() - zusatz.size())));
         const int element = elementAusName(name);
         if (element < 0)
             continue;
