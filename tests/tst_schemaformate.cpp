@@ -520,6 +520,12 @@ void TestSchemaformate::sicherBeiJedemText_data()
         << Schemalesestatus::Gelesen;
     QTest::newRow("zero bytes") << QByteArray(":root{--freitext:\0red}", 22)
                                 << Schemalesestatus::Unlesbar;
+    QTest::newRow("a large set referred to again and again")
+        << R"({"version": "2025.10", "sets": {"s": {"sources": [{"farbe": {)" +
+               oft(R"("x": {"$value": "red"}, )", 20000) +
+               R"("freitext": {"$value": "red"}}}]}}, "resolutionOrder": [)" +
+               oft(R"({"$ref": "#/sets/s"}, )", 20000) + R"({"$ref": "#/sets/s"}]})"
+        << Schemalesestatus::Gelesen;
     QTest::newRow("a long palette")
         << "GIMP Palette\n" + oft("1 2 3\tFreitext\n", 70000) << Schemalesestatus::Gelesen;
     QTest::newRow("a huge number")

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 using namespace schemaformat;
@@ -226,13 +228,10 @@ std::optional<Gedaechtnis> tokengedaechtnis(const JsonWert &token)
     return Gedaechtnis{*farbe, int(anpassung->zahl)};
 }
 
-// A token's $value, or the value itself where a composite names its parts directly.
+// A token's $value; nullptr where there is no token or it has none.
 const JsonWert *tokenwert(const JsonWert *token)
 {
-    if (!token)
-        return nullptr;
-    const JsonWert *wert = token->feld("$value");
-    return wert ? wert : nullptr;
+    return token ? token->feld("$value") : nullptr;
 }
 
 std::optional<std::string> familieAus(const JsonWert &wert)
@@ -381,13 +380,63 @@ void quellenLesen(const JsonWert *quellen, Teilschema &ziel)
             ziel.lesen(quelle);
 }
 
-struct Aufloesung
+class Aufloesung
 {
+public:
+    explicit Aufloesung(const JsonWert &wurzel)
+    {
+        // The named sets and modifiers, each found in one step however many there are.
+        for (const auto &[feld, ziel] :
+             {std::pair{"sets", &m_mengen}, {"modifiers", &m_modifikatoren}})
+            if (const JsonWert *gruppe = wurzel.feld(feld); gruppe && gruppe->istObjekt())
+                for (std::size_t i = 0; i < gruppe->namen.size(); ++i)
+                    (*ziel)[gruppe->namen[i]] = &gruppe->werte[i];
+    }
+
     Teilschema basis;
     Teilschema hell;
     Teilschema dunkel;
     bool mitDunkel = false;
 
+    // An entry of resolutionOrder: a reference into sets or modifiers, or one
+    // written inline. A set or modifier referred to again adds nothing, so
+    // each is read once, whatever the text repeats.
+    void eintrag(const JsonWert &eintrag)
+    {
+        if (!eintrag.istObjekt()) {
+            basis.fehler = true;
+            return;
+        }
+        const JsonWert *ref = eintrag.feld("$ref");
+        if (!ref) {
+            if (eintrag.feld("contexts"))
+                modifikator(eintrag);
+            else
+                quellenLesen(eintrag.feld("sources"), basis);
+            return;
+        }
+        if (ref->art != Art::Text)
+            return;
+        const std::string_view ziel = ref->text;
+        const auto gefunden = [&ziel](std::string_view vor, const auto &namen) -> const JsonWert * {
+            if (ziel.substr(0, vor.size()) != vor)
+                return nullptr;
+            const auto stelle = namen.find(std::string(ziel.substr(vor.size())));
+            return stelle == namen.end() || !stelle->second->istObjekt() ? nullptr : stelle->second;
+        };
+        const JsonWert *menge = gefunden("#/sets/", m_mengen);
+        const JsonWert *mod = gefunden("#/modifiers/", m_modifikatoren);
+        if (!menge && !mod)
+            return;
+        if (!m_gelesen.insert(menge ? menge : mod).second)
+            return;
+        if (menge)
+            quellenLesen(menge->feld("sources"), basis);
+        else
+            modifikator(*mod);
+    }
+
+private:
     void modifikator(const JsonWert &modifikator)
     {
         const JsonWert *kontexte = modifikator.feld("contexts");
@@ -406,41 +455,9 @@ struct Aufloesung
         }
     }
 
-    // An entry of resolutionOrder: a reference into sets or modifiers, or one written inline.
-    void eintrag(const JsonWert &wurzel, const JsonWert &eintrag)
-    {
-        if (!eintrag.istObjekt()) {
-            basis.fehler = true;
-            return;
-        }
-        if (const JsonWert *ref = eintrag.feld("$ref")) {
-            if (ref->art != Art::Text)
-                return;
-            const std::string ziel = ref->text;
-            for (const auto &[vor, art] : {std::pair{"#/sets/", 0}, std::pair{"#/modifiers/", 1}}) {
-                const std::string_view anfang = vor;
-                if (ziel.compare(0, anfang.size(), anfang) != 0)
-                    continue;
-                const JsonWert *gruppe = wurzel.feld(art == 0 ? "sets" : "modifiers");
-                const JsonWert *teil = nullptr;
-                if (gruppe && gruppe->istObjekt())
-                    for (std::size_t i = 0; i < gruppe->namen.size(); ++i)
-                        if (gruppe->namen[i] == ziel.substr(anfang.size()))
-                            teil = &gruppe->werte[i];
-                if (teil && teil->istObjekt()) {
-                    if (art == 0)
-                        quellenLesen(teil->feld("sources"), basis);
-                    else
-                        modifikator(*teil);
-                }
-            }
-            return;
-        }
-        if (eintrag.feld("contexts"))
-            modifikator(eintrag);
-        else
-            quellenLesen(eintrag.feld("sources"), basis);
-    }
+    std::unordered_map<std::string, const JsonWert *> m_mengen;
+    std::unordered_map<std::string, const JsonWert *> m_modifikatoren;
+    std::unordered_set<const JsonWert *> m_gelesen;
 };
 } // namespace
 
@@ -457,13 +474,11 @@ std::optional<GelesenesSchema> schemaformat::dtcgLesen(std::string_view text)
     const JsonWert *reihenfolge = wurzel->feld("resolutionorder");
     if (reihenfolge || wurzel->feld("version") || wurzel->feld("modifiers") ||
         wurzel->feld("sets")) {
-        Aufloesung aufloesung;
-        if (reihenfolge && reihenfolge->art == Art::Liste) {
-            for (const JsonWert &eintrag : reihenfolge->werte)
-                aufloesung.eintrag(*wurzel, eintrag);
-        } else {
+        if (!reihenfolge || reihenfolge->art != Art::Liste)
             return std::nullopt;
-        }
+        Aufloesung aufloesung(*wurzel);
+        for (const JsonWert &eintrag : reihenfolge->werte)
+            aufloesung.eintrag(eintrag);
         hell = aufloesung.basis;
         dunkel = aufloesung.basis;
         hell.darueber(aufloesung.hell);
