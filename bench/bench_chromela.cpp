@@ -6,6 +6,8 @@
 #include "kontrast.h"
 #include "lesbarkeit.h"
 #include "oklab.h"
+#include "schemaformate.h"
+#include "schemalesen.h"
 #include "schemavorschlag.h"
 #include "tform1.h"
 
@@ -747,6 +749,47 @@ void BM_Bildfarben_Bildschirm8000x8000(benchmark::State &state)
     bildfarbenMessen(state, Bildart::Bildschirm, 8000, 8000);
 }
 
+// A page with both schemes, each element remembering a base colour and an
+// adjustment, and six fonts: the most any format writes.
+Seitenschema schemaseite()
+{
+    Seitenschema seite;
+    const auto satz = [](int versatz) {
+        Farbsatz s;
+        for (std::size_t i = 0; i < ElementAnzahl; ++i) {
+            const Farbwert g = Farbwert::ausKanaelen(int(i) * 37 + versatz, 200 - int(i) * 23,
+                                                     int(i) * 11 + versatz);
+            const int anpassung = int(i % 3) * 10 - 10;
+            s[i] = {FarbeAnpassen(anpassung, g.rot(), g.gruen(), g.blau()), g, anpassung};
+        }
+        return s;
+    };
+    seite.hell = satz(0);
+    seite.dunkel = satz(40);
+    for (std::size_t i = 0; i < TextelementAnzahl; ++i)
+        seite.schriften[i] = {"DejaVu Sans", 10 + double(i) * 1.25, i == 0 ? 700 : 400, i == 5};
+    return seite;
+}
+
+// Writing the whole page in one format, as "Kopieren als" does.
+void BM_SchemaSchreiben(benchmark::State &state, Schemaformat format)
+{
+    const Seitenschema seite = schemaseite();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(schemaAlsText(seite, format));
+}
+
+// Reading it back and putting it into a page, the colour core's part of a paste.
+void BM_SchemaLesen(benchmark::State &state, Schemaformat format)
+{
+    const Seitenschema seite = schemaseite();
+    const std::string text = schemaAlsText(seite, format);
+    for (auto _ : state) {
+        const Schemalesung lesung = schemaLesen(text);
+        benchmark::DoNotOptimize(schemaEinsetzen(seite, *lesung.schema));
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_HelligkeitsSchritt_Modell);
@@ -788,6 +831,18 @@ BENCHMARK(BM_Bildfarben_Foto4000x3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bildfarben_Bildschirm4000x3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bildfarben_Foto8000x8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bildfarben_Bildschirm8000x8000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SchemaSchreiben, CSS, Schemaformat::Css)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SchemaSchreiben, SCSS, Schemaformat::Scss)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SchemaSchreiben, Tailwind, Schemaformat::Tailwind)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SchemaSchreiben, DTCG, Schemaformat::Dtcg)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SchemaSchreiben, GIMP, Schemaformat::GimpPalette)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SchemaLesen, CSS, Schemaformat::Css)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SchemaLesen, SCSS, Schemaformat::Scss)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SchemaLesen, Tailwind, Schemaformat::Tailwind)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SchemaLesen, DTCG, Schemaformat::Dtcg)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SchemaLesen, GIMP, Schemaformat::GimpPalette)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-namespace {
 // Not std::isxdigit: that depends on the locale and is undefined for negative
 // chars.
 int hexZiffer(char c)
@@ -15,7 +14,6 @@ int hexZiffer(char c)
         return c - 'a' + 10;
     return -1;
 }
-} // namespace
 
 std::optional<Farbwert> farbeAusHexEingabe(std::string_view text)
 {

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string_view>
 
+// The value of a hexadecimal digit (0-9, A-F, a-f), -1 for any other byte.
+int hexZiffer(char c);
+
 // Reads the text of the hexadecimal entry field as RRGGBB. The text is padded
 // on the right with "000000" and only its first six characters count, so an
 // empty text is black and "FF8" is FF8000. Each pair must be two hexadecimal

@@ -12,15 +12,6 @@ namespace {
 // Long enough for any sensibly written colour; clipboard garbage stops here.
 constexpr std::size_t hoechstLaenge = 100;
 
-std::string_view ohneLeerraum(std::string_view text)
-{
-    while (!text.empty() && istCssLeer(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && istCssLeer(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool istBezeichner(std::string_view name)
 {
     if (name.empty() || (name.front() >= '0' && name.front() <= '9'))
@@ -37,16 +28,16 @@ std::optional<std::string_view> deklarationsWert(std::string_view text)
     if (text.size() >= 4 && text.substr(text.size() - 2) == "*/") {
         const std::size_t kommentar = text.find("/*");
         if (kommentar != std::string_view::npos && kommentar + 2 <= text.size() - 2)
-            text = ohneLeerraum(text.substr(0, kommentar));
+            text = ohneCssLeerraum(text.substr(0, kommentar));
     }
     if (!text.empty() && text.back() == ';')
-        text = ohneLeerraum(text.substr(0, text.size() - 1));
+        text = ohneCssLeerraum(text.substr(0, text.size() - 1));
     const std::size_t doppelpunkt = text.find(':');
     if (doppelpunkt == std::string_view::npos)
         return text;
-    if (!istBezeichner(ohneLeerraum(text.substr(0, doppelpunkt))))
+    if (!istBezeichner(ohneCssLeerraum(text.substr(0, doppelpunkt))))
         return std::nullopt;
-    return ohneLeerraum(text.substr(doppelpunkt + 1));
+    return ohneCssLeerraum(text.substr(doppelpunkt + 1));
 }
 
 // #RGB, #RGBA, #RRGGBB and #RRGGBBAA; the opacity digits are checked, then
@@ -172,9 +163,18 @@ double hslStufe(double ton, double versatz)
     return std::clamp(std::min(grad - 90, 270 - grad), -30.0, 30.0);
 }
 
+std::string_view ohneCssLeerraum(std::string_view text)
+{
+    while (!text.empty() && istCssLeer(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && istCssLeer(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 std::optional<CssFarbe> cssFarbeLesen(std::string_view text)
 {
-    text = ohneLeerraum(text);
+    text = ohneCssLeerraum(text);
     if (text.empty() || text.size() > hoechstLaenge)
         return std::nullopt;
     std::array<char, hoechstLaenge> puffer;

@@ -5,6 +5,16 @@
 #include <optional>
 #include <string_view>
 
+// The blanks of a style sheet (space, tab, newline, carriage return, form
+// feed); not std::isspace, which depends on the locale.
+inline bool istCssLeer(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+// The text without the blanks around it.
+std::string_view ohneCssLeerraum(std::string_view text);
+
 // A colour read from a style sheet's text.
 struct CssFarbe
 {

@@ -10,12 +10,6 @@
 #include <optional>
 #include <string_view>
 
-// The blanks of a style sheet; not std::isspace, which depends on the locale.
-inline bool istCssLeer(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 enum class Einheit
 {
     Keine,
