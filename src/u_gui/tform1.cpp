@@ -47,6 +47,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     zwischenablageEinrichten();
     tastaturEinrichten();
     lesbarEinrichten();
+    schemaEinrichten();
     ersteGroesseSetzen();
 }
 

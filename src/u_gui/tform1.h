@@ -3,6 +3,7 @@
 #include "componentregistry.h"
 #include "farbwert.h"
 #include "kontrast.h"
+#include "schemavorschlag.h"
 #include "seitenverlauf.h"
 #include "shape.h"
 
@@ -40,7 +41,12 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class SilentRangeSlider;
+class Bildfarbenfenster;
+class Schemavorschlagfenster;
+class Schemavorschlagfenster;
 class Tastenkuerzelfenster;
+class QTimer;
+class QTimer;
 struct OkLch;
 
 // The main window. Every control of the program belongs to it; the colour
@@ -393,4 +399,43 @@ private:
     QAction *m_lesbarAAA = nullptr;
     QAction *m_lesbarMachen = nullptr; // Ctrl+Shift+L, AA for the selected element
     std::size_t m_menuezeile = 0;
+
+    // ---- The page as a whole: proposals and whole schemes (tform1_schema.cpp)
+public:
+    // The colour the proposals are made for: the base colour a colour source
+    // set last; loading an element's stored colour leaves it.
+    Farbwert Markenfarbe() const { return m_markenfarbe; }
+    void schemavorschlaegeOeffnen();
+    // Takes proposal `index` (0 to 5) for the whole page: one undo step.
+    void vorschlagAnwenden(std::size_t index);
+    // The seven elements as they show and what each stores.
+    Farbsatz farbsatz() const;
+
+private:
+    void schemaEinrichten();
+    void markenfarbeSetzen(Farbwert farbe);
+    // The proposals window is drawn anew once the current action is through.
+    void schemavorschlaegeVormerken();
+    void schemavorschlaegeAktualisieren();
+    Zeilenschriften zeilenschriften() const;
+    // Every element shows and stores what `satz` gives; the selected one's
+    // stored colour is loaded as a selection loads it.
+    void farbsatzZeigen(const Farbsatz &satz);
+
+    QPushButton *Schemavorschlag = nullptr;
+    QAction *m_schemaVorschlagen = nullptr;
+    Schemavorschlagfenster *m_schemavorschlaege = nullptr;
+    QTimer *m_vorschlagTakt = nullptr;
+    Farbwert m_markenfarbe;
+
+    // ---- Colours from a pasted picture (tform1_bildfarben.cpp)
+public:
+    // Opens "Farben aus dem Bild" for the picture, or gives an open one the new picture.
+    void bildfarbenZeigen(const QImage &bild);
+
+private:
+    // A new base colour chosen in a window of its own, as one undo step.
+    void fremdeGrundfarbeSetzen(Farbwert farbe);
+
+    Bildfarbenfenster *m_bildfarben = nullptr;
 };

@@ -103,6 +103,10 @@ void TForm1::baueEingabeSeite()
     Bildschirmfarbe->setToolTip(QStringLiteral(
         "Nimmt eine Farbe von einer beliebigen Stelle des Bildschirms als Grundfarbe"));
 
+    Schemavorschlag = komponente<QPushButton>(QStringLiteral("Schemavorschlag"), TabSheet3,
+                                              QStringLiteral("Schema vorschlagen …"));
+    Schemavorschlag->setToolTip(QStringLiteral("Schlägt ganze, lesbare Seiten zur Grundfarbe vor"));
+
     auto *orte = new AnchorLayout(TabSheet3, Entwurf::Seite);
     orte->addAnchored(Label7, QRect(10, 21, 63, 14), {}, nullptr, true);
     orte->addAnchored(RGB_Eingabe, QRect(106, 18, 80, 21));
@@ -110,10 +114,12 @@ void TForm1::baueEingabeSeite()
     orte->addAnchored(Zufallsfarbe, QRect(QPoint(KnopfLinks, 52), Knopf), AnchorLayout::Right);
     orte->addAnchored(RGBA_to_RGB, QRect(QPoint(KnopfLinks, 98), Knopf), AnchorLayout::Right);
     orte->addAnchored(Bildschirmfarbe, QRect(QPoint(KnopfLinks, 144), Knopf), AnchorLayout::Right);
+    orte->addAnchored(Schemavorschlag, QRect(QPoint(KnopfLinks, 190), Knopf), AnchorLayout::Right);
 
     setTabOrder(RGB_Eingabe, Zufallsfarbe);
     setTabOrder(Zufallsfarbe, RGBA_to_RGB);
     setTabOrder(RGBA_to_RGB, Bildschirmfarbe);
+    setTabOrder(Bildschirmfarbe, Schemavorschlag);
 
     // textChanged, not textEdited: the entry is read after every change of its
     // text, and the validator has upper-cased it by then.

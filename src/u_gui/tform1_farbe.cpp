@@ -167,8 +167,11 @@ void TForm1::GrundfarbeAendern()
         AbstandWeiss(basis.rot(), basis.gruen(), basis.blau()));
     Shape_Mischfarbe->setFillColour(basis);
     // Here and not with the variations: a new base colour equal to the old
-    // mixing colour changes no fill.
+    // mixing colour changes no fill. A stored colour being loaded (MischSperre)
+    // is no new brand colour: the proposals stay while the user tries them.
     harmonienAktualisieren();
+    if (MischSperre == 0)
+        markenfarbeSetzen(basis);
 }
 
 void TForm1::Regler_Abdunkeln_AufhellenChange()

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 
 #include <optional>
 #include <string_view>
@@ -76,6 +77,14 @@ void TForm1::farbeEinfuegen()
     const std::optional<CssFarbe> farbe =
         cssFarbeLesen(std::string_view(text.constData(), std::size_t(text.size())));
     if (!farbe) {
+        const QMimeData *inhalt = QGuiApplication::clipboard()->mimeData();
+        if (inhalt != nullptr && inhalt->hasImage()) {
+            const QImage bild = qvariant_cast<QImage>(inhalt->imageData());
+            if (!bild.isNull()) {
+                bildfarbenZeigen(bild);
+                return;
+            }
+        }
         hinweisZeigen(QStringLiteral("Keine Farbe in der Zwischenablage"), meldeort());
         return;
     }
@@ -110,7 +119,7 @@ void TForm1::elementmenueOeffnen(QWidget *panel, const QPoint &ort)
         m_elementmenue->addActions({m_verlauf->rueckgaengigAktion(), m_verlauf->wiederholenAktion(),
                                     m_schemaKopieren, m_farbeEinfuegen});
         m_elementmenue->addSeparator();
-        m_elementmenue->addAction(m_farbsehenOeffnen);
+        m_elementmenue->addActions({m_farbsehenOeffnen, m_schemaVorschlagen});
         m_elementmenue->addSeparator();
         m_elementmenue->addActions({m_lesbarAA, m_lesbarAAA});
     }
