@@ -3,6 +3,7 @@
 #include "componentregistry.h"
 #include "farbwert.h"
 #include "kontrast.h"
+#include "dunkelschema.h"
 #include "schemavorschlag.h"
 #include "seitenverlauf.h"
 #include "shape.h"
@@ -411,8 +412,23 @@ public:
     // The seven elements as they show and what each stores.
     Farbsatz farbsatz() const;
 
+    // The page's two colour schemes: which one the page shows, and the
+    // other one as it was left.
+    bool dunkelGezeigt() const { return m_dunkelGezeigt; }
+    bool hatDunkel() const { return m_verborgenerSatz.has_value(); }
+    // The whole page: both schemes and the fonts, as the formats write it.
+    Seitenschema seitenschema() const;
+
 private:
     void schemaEinrichten();
+    void baueSchemaschalter(QWidget *panel, AnchorLayout *reihe, QWidget *beschriftung);
+    void schemaschalterEinrichten();
+    // "Hell" or "Dunkel" shown; the first switch to "Dunkel" derives it.
+    void schemaWechseln(bool dunkel);
+    void dunkelAbleiten();
+    void dunkelEntfernen();
+    void schalterZeigen();
+    Zeilenmasse zeilenmasse() const;
     void markenfarbeSetzen(Farbwert farbe);
     // The proposals window is drawn anew once the current action is through.
     void schemavorschlaegeVormerken();
@@ -427,6 +443,15 @@ private:
     Schemavorschlagfenster *m_schemavorschlaege = nullptr;
     QTimer *m_vorschlagTakt = nullptr;
     Farbwert m_markenfarbe;
+
+    QPushButton *SchemaHell = nullptr;
+    QPushButton *SchemaDunkel = nullptr;
+    QAction *m_schemaUmschalten = nullptr; // Ctrl+D
+    QAction *m_dunkelAbleiten = nullptr;
+    QAction *m_dunkelEntfernen = nullptr;
+    // The scheme the page does not show, while the page has two.
+    std::optional<Farbsatz> m_verborgenerSatz;
+    bool m_dunkelGezeigt = false;
 
     // ---- Colours from a pasted picture (tform1_bildfarben.cpp)
 public:

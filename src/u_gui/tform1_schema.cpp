@@ -3,6 +3,7 @@
 #include "tform1.h"
 
 #include "schemavorschlagfenster.h"
+#include "anchorlayout.h"
 #include "limitingspinbox.h"
 #include "qtfarbe.h"
 
@@ -11,11 +12,16 @@
 #include <QEvent>
 #include <QFrame>
 #include <QPushButton>
+#include <QFontInfo>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <functional>
 
 namespace {
+// Between the background row's caption and the scheme switch, at the least.
+constexpr int SchalterAbstand = 6;
+
 // Tells of every event of the watched widgets that changes how the page
 // looks in a picture: a font, a size, a text.
 class Seitenbeobachter : public QObject
@@ -64,6 +70,7 @@ void TForm1::schemaEinrichten()
     m_vorschlagTakt->setSingleShot(true);
     m_vorschlagTakt->setInterval(0);
     connect(m_vorschlagTakt, &QTimer::timeout, this, &TForm1::schemavorschlaegeAktualisieren);
+    schemaschalterEinrichten();
 }
 
 void TForm1::markenfarbeSetzen(Farbwert farbe)
@@ -169,4 +176,129 @@ void TForm1::farbsatzZeigen(const Farbsatz &satz)
         FarbeMitAnpassungSetzen(gewaehlt.grundfarbe, gewaehlt.anpassung);
     }
     emit zeilenGeaendert();
+}
+
+// ---- Light and dark
+
+void TForm1::baueSchemaschalter(QWidget *panel, AnchorLayout *reihe, QWidget *beschriftung)
+{
+    const QString hinweis = QStringLiteral("Helles oder dunkles Farbschema der Seite bearbeiten");
+    SchemaHell = komponente<QPushButton>(QStringLiteral("SchemaHell"), panel, QStringLiteral("Hell"));
+    SchemaDunkel =
+        komponente<QPushButton>(QStringLiteral("SchemaDunkel"), panel, QStringLiteral("Dunkel"));
+    SchemaHell->setAccessibleName(QStringLiteral("Helles Schema"));
+    SchemaDunkel->setAccessibleName(QStringLiteral("Dunkles Schema"));
+    for (QPushButton *k : {SchemaHell, SchemaDunkel}) {
+        k->setCheckable(true);
+        k->setToolTip(hinweis);
+        k->setAccessibleDescription(hinweis);
+    }
+    SchemaHell->setChecked(true);
+    reihe->addAnchored(SchemaHell, QRect(126, 6, 75, 22), AnchorLayout::RightOnly);
+    reihe->addAnchored(SchemaDunkel, QRect(205, 6, 75, 22), AnchorLayout::RightOnly);
+    // As narrow as the column gets, the switch stays clear of the caption.
+    reihe->keepRightOf(SchemaHell, beschriftung, SchalterAbstand);
+    reihe->keepRightOf(SchemaDunkel, beschriftung, SchalterAbstand + 75 + 4);
+}
+
+void TForm1::schemaschalterEinrichten()
+{
+    // After the row's own controls in Tab order.
+    setTabOrder(RGBAHintergrund, SchemaHell);
+    setTabOrder(SchemaHell, SchemaDunkel);
+    // A click shows that scheme; checking by hand would leave both unchecked.
+    connect(SchemaHell, &QPushButton::clicked, this, [this] { schemaWechseln(false); });
+    connect(SchemaDunkel, &QPushButton::clicked, this, [this] { schemaWechseln(true); });
+
+    m_schemaUmschalten = komponente<QAction>(QStringLiteral("SchemaUmschalten"), this,
+                                             QStringLiteral("Helles oder dunkles Schema"));
+    m_schemaUmschalten->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    addAction(m_schemaUmschalten);
+    connect(m_schemaUmschalten, &QAction::triggered, this,
+            [this] { schemaWechseln(!m_dunkelGezeigt); });
+    m_dunkelAbleiten = komponente<QAction>(QStringLiteral("DunkelAbleiten"), this,
+                                           QStringLiteral("Dunkles Schema neu ableiten"));
+    connect(m_dunkelAbleiten, &QAction::triggered, this, &TForm1::dunkelAbleiten);
+    m_dunkelEntfernen = komponente<QAction>(QStringLiteral("DunkelEntfernen"), this,
+                                            QStringLiteral("Dunkles Schema entfernen"));
+    connect(m_dunkelEntfernen, &QAction::triggered, this, &TForm1::dunkelEntfernen);
+    schalterZeigen();
+}
+
+Zeilenmasse TForm1::zeilenmasse() const
+{
+    Zeilenmasse masse;
+    std::size_t i = 0;
+    for (const Element &e : textElemente())
+        masse[i++] = {double(e.groesse->value()), e.fett->isChecked()};
+    return masse;
+}
+
+void TForm1::schalterZeigen()
+{
+    const QSignalBlocker hell(SchemaHell);
+    const QSignalBlocker dunkel(SchemaDunkel);
+    SchemaHell->setChecked(!m_dunkelGezeigt);
+    SchemaDunkel->setChecked(m_dunkelGezeigt);
+    m_dunkelAbleiten->setEnabled(hatDunkel());
+    m_dunkelEntfernen->setEnabled(hatDunkel());
+}
+
+void TForm1::schemaWechseln(bool dunkel)
+{
+    if (dunkel == m_dunkelGezeigt) {
+        schalterZeigen();
+        return;
+    }
+    const Farbsatz gezeigt = farbsatz();
+    const Farbsatz anderer =
+        m_verborgenerSatz ? *m_verborgenerSatz : dunklerFarbsatz(gezeigt, zeilenmasse());
+    m_verborgenerSatz = gezeigt;
+    m_dunkelGezeigt = dunkel;
+    schalterZeigen();
+    farbsatzZeigen(anderer);
+}
+
+void TForm1::dunkelAbleiten()
+{
+    if (!hatDunkel())
+        return;
+    const Farbsatz hell = m_dunkelGezeigt ? *m_verborgenerSatz : farbsatz();
+    m_verborgenerSatz = hell;
+    m_dunkelGezeigt = true;
+    schalterZeigen();
+    farbsatzZeigen(dunklerFarbsatz(hell, zeilenmasse()));
+}
+
+void TForm1::dunkelEntfernen()
+{
+    if (!hatDunkel())
+        return;
+    const std::optional<Farbsatz> hell =
+        m_dunkelGezeigt ? m_verborgenerSatz : std::optional<Farbsatz>();
+    m_verborgenerSatz.reset();
+    m_dunkelGezeigt = false;
+    schalterZeigen();
+    if (hell)
+        farbsatzZeigen(*hell);
+}
+
+Seitenschema TForm1::seitenschema() const
+{
+    Seitenschema seite;
+    const Farbsatz gezeigt = farbsatz();
+    seite.hell = m_dunkelGezeigt ? *m_verborgenerSatz : gezeigt;
+    if (m_verborgenerSatz)
+        seite.dunkel = m_dunkelGezeigt ? gezeigt : *m_verborgenerSatz;
+    std::size_t i = 0;
+    for (const Element &e : textElemente()) {
+        const QFont schrift = e.vorschau->font();
+        // The family really drawn, not an alias such as "Sans Serif".
+        const QFontInfo gezeichnet(schrift);
+        seite.schriften[i++] = {gezeichnet.family().toStdString(),
+                                schrift.pointSizeF() > 0 ? schrift.pointSizeF()
+                                                         : gezeichnet.pointSizeF(),
+                                schrift.weight(), schrift.italic()};
+    }
+    return seite;
 }

@@ -53,6 +53,8 @@ TForm1::Seitenzustand TForm1::seitenzustand() const
     z.anpassungBis = Regler_Abdunkeln_Aufhellen->maximum();
     z.mischfarbe = Mischfarbe();
     z.variationen = Variationenzahl->value();
+    z.verborgen = m_verborgenerSatz;
+    z.dunkelGezeigt = m_dunkelGezeigt;
     return z;
 }
 
@@ -94,6 +96,9 @@ void TForm1::seiteHerstellen(const Seitenzustand &zustand)
     }
     for (std::size_t zeile = 0; zeile < m_elemente.size(); ++zeile)
         elementHerstellen(zeile, zustand.elemente[zeile], int(zeile) == zustand.auswahl);
+    m_verborgenerSatz = zustand.verborgen;
+    m_dunkelGezeigt = zustand.dunkelGezeigt;
+    schalterZeigen();
     mischfarbeWeitergeben(nullptr, false);
     emit zeilenGeaendert();
 }

@@ -166,6 +166,7 @@ void TForm1::baueElementspalte()
             labelSchrift.setPixelSize(13);
             label6->setFont(labelSchrift);
             reihe->addAnchored(label6, QRect(30, 6, 68, 17), {}, nullptr, true);
+            baueSchemaschalter(e.panel, reihe, label6);
         } else {
             baueSchriftregler(e, reihe, zeile);
             baueKontrastanzeige(e, reihe, zeile, entwurf.kontrast);

@@ -121,6 +121,8 @@ void TForm1::elementmenueOeffnen(QWidget *panel, const QPoint &ort)
         m_elementmenue->addSeparator();
         m_elementmenue->addActions({m_farbsehenOeffnen, m_schemaVorschlagen});
         m_elementmenue->addSeparator();
+        m_elementmenue->addActions({m_dunkelAbleiten, m_dunkelEntfernen});
+        m_elementmenue->addSeparator();
         m_elementmenue->addActions({m_lesbarAA, m_lesbarAAA});
     }
     for (std::size_t zeile = 0; zeile < m_elemente.size(); ++zeile) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "farbwert.h"
+#include "seitenschema.h"
 
 #include <QFont>
 
 #include <array>
+#include <optional>
 
 // Everything on the page the user changes and undo sets back. Captions,
 // strips, variation rows and the cube view follow from it.
@@ -31,5 +33,8 @@ struct Seitenzustand
     int anpassungBis = 0;
     Farbwert mischfarbe;
     int variationen = 0;
+    // The scheme the page does not show, while it has two, and which it shows.
+    std::optional<Farbsatz> verborgen;
+    bool dunkelGezeigt = false;
     bool operator==(const Seitenzustand &) const = default;
 };

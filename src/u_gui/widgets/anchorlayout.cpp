@@ -29,6 +29,22 @@ void AnchorLayout::addAnchored(QWidget *child, QRect designed, Anchors anchors, 
     invalidate();
 }
 
+void AnchorLayout::keepRightOf(QWidget *child, QWidget *neighbour, int gap)
+{
+    QLayoutItem *links = nullptr;
+    for (const Item &i : m_items) {
+        if (i.item->widget() == neighbour)
+            links = i.item;
+    }
+    for (Item &i : m_items) {
+        if (i.item->widget() == child) {
+            i.rightOf = links;
+            i.gap = gap;
+        }
+    }
+    invalidate();
+}
+
 void AnchorLayout::addItem(QLayoutItem *item)
 {
     m_items.push_back({item, item->geometry(), {}, nullptr, false, {}});
@@ -78,13 +94,26 @@ QSize AnchorLayout::minimumSize() const
         // An anchored side keeps its designed distance to the container's edge;
         // between the two anchors the child needs at least its own minimum.
         // A child with neither keeps its designed size, so its hint is not asked.
-        const QSize own = i.anchors ? eigenesMinimum(i.item) : QSize();
+        const QSize own = (i.anchors & (Right | Bottom)) ? eigenesMinimum(i.item) : QSize();
         const int width = (i.anchors & Right) ? std::max(own.width(), 0) : d.width();
         const int rightGap = (i.anchors & Right) ? m_design.width() - d.right() - 1 : 0;
         const int height = (i.anchors & Bottom) ? std::max(own.height(), 0) : d.height();
         const int bottomGap = (i.anchors & Bottom) ? m_design.height() - d.bottom() - 1 : 0;
-        needed =
-            needed.expandedTo(QSize(d.left() + width + rightGap, d.top() + height + bottomGap));
+        int left = d.left();
+        if (i.anchors & RightOnly) {
+            left = 0;
+            for (const Item &n : m_items) {
+                if (n.item == i.rightOf) {
+                    const int nWidth = n.growsWithHint
+                                           ? std::max(n.designed.width(), eigenesMinimum(n.item).width())
+                                           : n.designed.width();
+                    left = n.designed.left() + nWidth + i.gap;
+                }
+            }
+        }
+        const int rightOnlyGap = (i.anchors & RightOnly) ? m_design.width() - d.right() - 1 : 0;
+        needed = needed.expandedTo(
+            QSize(left + width + rightGap + rightOnlyGap, d.top() + height + bottomGap));
     }
     m_minimum = needed;
     return needed;
@@ -122,7 +151,10 @@ void AnchorLayout::setGeometry(const QRect &given)
             height = std::max(height, needed.height());
         if (i.anchors & Bottom)
             height = rect.bottom() - (m_design.height() - d.bottom() - 1) - top + 1;
-        i.placed = QRect(rect.left() + d.left(), top, std::max(width, 0), std::max(height, 0));
+        int left = rect.left() + d.left();
+        if (i.anchors & RightOnly)
+            left = rect.right() - (m_design.width() - d.right() - 1) - width + 1;
+        i.placed = QRect(left, top, std::max(width, 0), std::max(height, 0));
         // Straight to the widget: QWidgetItem would cut a fixed-height policy
         // (line edits, buttons) back to the size hint.
         if (QWidget *w = i.item->widget())

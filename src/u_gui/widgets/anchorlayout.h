@@ -8,7 +8,8 @@
 // Places children at the geometry they were designed with for a container of
 // the design size, and keeps them anchored as the container resizes: a child
 // anchored left and right keeps both distances (and so widens), one anchored
-// top and bottom keeps both vertical distances. A child may hang below a
+// top and bottom keeps both vertical distances, one anchored right only keeps
+// its width and its distance to the right edge (and so moves). A child may hang below a
 // sibling instead of the container's top; a child that sizes itself (a text
 // field whose font gets larger) then pushes the ones below it.
 class AnchorLayout : public QLayout
@@ -19,7 +20,9 @@ public:
     enum Anchor
     {
         Right = 1,
-        Bottom = 2
+        Bottom = 2,
+        // Right without left: the child moves with the right edge.
+        RightOnly = 4
     };
     Q_DECLARE_FLAGS(Anchors, Anchor)
 
@@ -32,6 +35,10 @@ public:
     // size is at least its minimum size hint where no anchor fixes it.
     void addAnchored(QWidget *child, QRect designed, Anchors anchors = {}, QWidget *below = nullptr,
                      bool growsWithHint = false);
+
+    // A child anchored right only stays `gap` pixels right of `neighbour`
+    // (a child added earlier): the container's minimum width keeps it so.
+    void keepRightOf(QWidget *child, QWidget *neighbour, int gap);
 
     void addItem(QLayoutItem *item) override;
     QLayoutItem *itemAt(int index) const override;
@@ -53,6 +60,8 @@ private:
         QLayoutItem *below;
         bool growsWithHint;
         QRect placed;
+        QLayoutItem *rightOf = nullptr;
+        int gap = 0;
     };
     QSize m_design;
     std::vector<Item> m_items;
