@@ -592,8 +592,8 @@ void TestVerlauf::kontextmenue()
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
         {QKeySequence(Qt::CTRL | Qt::Key_V)},
     };
-    // Then "Farbsehen" and the two levels of "Lesbar machen".
-    QCOMPARE(liste.size(), texte.size() + 3);
+    // Then "Farbsehen", the two levels of "Lesbar machen" and the whole page's entries.
+    QCOMPARE(liste.size(), texte.size() + 6);
     for (qsizetype i = 0; i < texte.size(); ++i) {
         QCOMPARE(liste[i]->text(), texte[i]);
         QCOMPARE(liste[i]->shortcuts(), kuerzel[i]);
@@ -602,6 +602,14 @@ void TestVerlauf::kontextmenue()
     QVERIFY(istFarbsehen(liste[texte.size()]));
     QCOMPARE(liste[texte.size() + 1]->text(), QStringLiteral("Lesbar machen (AA)"));
     QCOMPARE(liste[texte.size() + 2]->text(), QStringLiteral("Lesbar machen (AAA)"));
+    QCOMPARE(liste[texte.size() + 3]->text(), QStringLiteral("Schema vorschlagen …"));
+    QCOMPARE(liste[texte.size() + 3]->shortcuts(),
+             QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    QCOMPARE(liste[texte.size() + 4]->text(), QStringLiteral("Dunkles Schema neu ableiten"));
+    QCOMPARE(liste[texte.size() + 5]->text(), QStringLiteral("Dunkles Schema entfernen"));
+    // Greyed out while the page has no dark scheme.
+    QVERIFY(!liste[texte.size() + 4]->isEnabled());
+    QVERIFY(!liste[texte.size() + 5]->isEnabled());
     QVERIFY(!liste[0]->isEnabled());
     QVERIFY(!liste[1]->isEnabled());
     QVERIFY(liste[2]->isEnabled());

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -428,7 +429,6 @@ private:
     void dunkelAbleiten();
     void dunkelEntfernen();
     void schalterZeigen();
-    Zeilenmasse zeilenmasse() const;
     void markenfarbeSetzen(Farbwert farbe);
     // The proposals window is drawn anew once the current action is through.
     void schemavorschlaegeVormerken();
@@ -437,6 +437,8 @@ private:
     // Every element shows and stores what `satz` gives; the selected one's
     // stored colour is loaded as a selection loads it.
     void farbsatzZeigen(const Farbsatz &satz);
+    // One undo step of its own for `aenderung`.
+    void einSchritt(const std::function<void()> &aenderung);
 
     QPushButton *Schemavorschlag = nullptr;
     QAction *m_schemaVorschlagen = nullptr;

@@ -30,8 +30,6 @@ void TForm1::bildfarbenZeigen(const QImage &bild)
 
 void TForm1::fremdeGrundfarbeSetzen(Farbwert farbe)
 {
-    // Undo sees no input to the main window here: each choice is its own step.
-    m_verlauf->abschliessen();
-    ReglerSetzen(farbe);
-    m_verlauf->aufzeichnen();
+    // Undo sees no input to the main window here.
+    einSchritt([&] { ReglerSetzen(farbe); });
 }

@@ -12,7 +12,9 @@
 #include <QEvent>
 #include <QFrame>
 #include <QPushButton>
+#include <QApplication>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -51,6 +53,33 @@ protected:
 
 private:
     std::function<void()> m_geaendert;
+};
+
+// Ctrl+D switches the scheme wherever the focus is: a line edit would take it
+// as "delete" under X11's key bindings and keep it from the window.
+class UmschaltenVorrang : public QObject
+{
+public:
+    UmschaltenVorrang(QWidget *fenster, const QAction *aktion)
+        : QObject(fenster), m_fenster(fenster), m_aktion(aktion)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ereignis->type() != QEvent::ShortcutOverride || !ziel->isWidgetType() ||
+            static_cast<QWidget *>(ziel)->window() != m_fenster)
+            return false;
+        const auto *taste = static_cast<QKeyEvent *>(ereignis);
+        // Not accepted, so the shortcut map gets the key.
+        return m_aktion->shortcut().matches(taste->keyCombination()) == QKeySequence::ExactMatch;
+    }
+
+private:
+    QWidget *m_fenster;
+    const QAction *m_aktion;
 };
 } // namespace
 
@@ -143,9 +172,16 @@ void TForm1::vorschlagAnwenden(std::size_t index)
     Farbsatz satz;
     for (std::size_t zeile = 0; zeile < satz.size(); ++zeile)
         satz[zeile] = {v.farben[zeile], v.farben[zeile], 0};
+    einSchritt([&] { farbsatzZeigen(satz); });
+}
+
+void TForm1::einSchritt(const std::function<void()> &aenderung)
+{
+    // What came before is a step of its own, whatever input led here (a menu,
+    // a key, another window).
     m_verlauf->abschliessen();
-    farbsatzZeigen(satz);
-    m_verlauf->aufzeichnen();
+    aenderung();
+    m_verlauf->abschliessen();
 }
 
 Farbsatz TForm1::farbsatz() const
@@ -216,6 +252,7 @@ void TForm1::schemaschalterEinrichten()
     addAction(m_schemaUmschalten);
     connect(m_schemaUmschalten, &QAction::triggered, this,
             [this] { schemaWechseln(!m_dunkelGezeigt); });
+    new UmschaltenVorrang(this, m_schemaUmschalten);
     m_dunkelAbleiten = komponente<QAction>(QStringLiteral("DunkelAbleiten"), this,
                                            QStringLiteral("Dunkles Schema neu ableiten"));
     connect(m_dunkelAbleiten, &QAction::triggered, this, &TForm1::dunkelAbleiten);
@@ -223,15 +260,6 @@ void TForm1::schemaschalterEinrichten()
                                             QStringLiteral("Dunkles Schema entfernen"));
     connect(m_dunkelEntfernen, &QAction::triggered, this, &TForm1::dunkelEntfernen);
     schalterZeigen();
-}
-
-Zeilenmasse TForm1::zeilenmasse() const
-{
-    Zeilenmasse masse;
-    std::size_t i = 0;
-    for (const Element &e : textElemente())
-        masse[i++] = {double(e.groesse->value()), e.fett->isChecked()};
-    return masse;
 }
 
 void TForm1::schalterZeigen()
@@ -250,37 +278,43 @@ void TForm1::schemaWechseln(bool dunkel)
         schalterZeigen();
         return;
     }
-    const Farbsatz gezeigt = farbsatz();
-    const Farbsatz anderer =
-        m_verborgenerSatz ? *m_verborgenerSatz : dunklerFarbsatz(gezeigt, zeilenmasse());
-    m_verborgenerSatz = gezeigt;
-    m_dunkelGezeigt = dunkel;
-    schalterZeigen();
-    farbsatzZeigen(anderer);
+    einSchritt([&] {
+        const Farbsatz gezeigt = farbsatz();
+        const Farbsatz anderer =
+            m_verborgenerSatz ? *m_verborgenerSatz : dunklerFarbsatz(gezeigt, zeilenschriften());
+        m_verborgenerSatz = gezeigt;
+        m_dunkelGezeigt = dunkel;
+        schalterZeigen();
+        farbsatzZeigen(anderer);
+    });
 }
 
 void TForm1::dunkelAbleiten()
 {
     if (!hatDunkel())
         return;
-    const Farbsatz hell = m_dunkelGezeigt ? *m_verborgenerSatz : farbsatz();
-    m_verborgenerSatz = hell;
-    m_dunkelGezeigt = true;
-    schalterZeigen();
-    farbsatzZeigen(dunklerFarbsatz(hell, zeilenmasse()));
+    einSchritt([&] {
+        const Farbsatz hell = m_dunkelGezeigt ? *m_verborgenerSatz : farbsatz();
+        m_verborgenerSatz = hell;
+        m_dunkelGezeigt = true;
+        schalterZeigen();
+        farbsatzZeigen(dunklerFarbsatz(hell, zeilenschriften()));
+    });
 }
 
 void TForm1::dunkelEntfernen()
 {
     if (!hatDunkel())
         return;
-    const std::optional<Farbsatz> hell =
-        m_dunkelGezeigt ? m_verborgenerSatz : std::optional<Farbsatz>();
-    m_verborgenerSatz.reset();
-    m_dunkelGezeigt = false;
-    schalterZeigen();
-    if (hell)
-        farbsatzZeigen(*hell);
+    einSchritt([&] {
+        const std::optional<Farbsatz> hell =
+            m_dunkelGezeigt ? m_verborgenerSatz : std::optional<Farbsatz>();
+        m_verborgenerSatz.reset();
+        m_dunkelGezeigt = false;
+        schalterZeigen();
+        if (hell)
+            farbsatzZeigen(*hell);
+    });
 }
 
 Seitenschema TForm1::seitenschema() const

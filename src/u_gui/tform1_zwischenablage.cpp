@@ -119,11 +119,11 @@ void TForm1::elementmenueOeffnen(QWidget *panel, const QPoint &ort)
         m_elementmenue->addActions({m_verlauf->rueckgaengigAktion(), m_verlauf->wiederholenAktion(),
                                     m_schemaKopieren, m_farbeEinfuegen});
         m_elementmenue->addSeparator();
-        m_elementmenue->addActions({m_farbsehenOeffnen, m_schemaVorschlagen});
-        m_elementmenue->addSeparator();
-        m_elementmenue->addActions({m_dunkelAbleiten, m_dunkelEntfernen});
+        m_elementmenue->addAction(m_farbsehenOeffnen);
         m_elementmenue->addSeparator();
         m_elementmenue->addActions({m_lesbarAA, m_lesbarAAA});
+        m_elementmenue->addSeparator();
+        m_elementmenue->addActions({m_schemaVorschlagen, m_dunkelAbleiten, m_dunkelEntfernen});
     }
     for (std::size_t zeile = 0; zeile < m_elemente.size(); ++zeile) {
         if (m_elemente[zeile].panel == panel)
