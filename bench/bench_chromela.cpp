@@ -211,6 +211,67 @@ void BM_HelligkeitsSchritt_FarbsehenOffen(benchmark::State &state)
     schritteMessen(state, f, "Regler_Abdunkeln_Aufhellen");
 }
 
+// A channel step with "Schemavorschläge" open: the six proposals made anew
+// for the new brand colour and their pictures drawn and repainted.
+void BM_KanalSchritt_VorschlaegeOffen(benchmark::State &state)
+{
+    Fenster f;
+    f.form->schemavorschlaegeOeffnen();
+    if (!QTest::qWaitForWindowExposed(f.control<QWidget>("Schemavorschlaege"))) {
+        state.SkipWithError("\"Schemavorschläge\" was not shown");
+        return;
+    }
+    schritteMessen(state, f, "Regler_Rot");
+}
+
+// Taking a proposal for the whole page, through the whole chain, its undo step
+// and the repaints; undone outside the timing.
+void BM_VorschlagNehmen(benchmark::State &state)
+{
+    Fenster f;
+    f.form->schemavorschlaegeOeffnen();
+    QTest::mouseClick(f.control<QWidget>("Zeile2"), Qt::LeftButton);
+    f.flush();
+    std::size_t nummer = 0;
+    for (auto _ : state) {
+        f.form->vorschlagAnwenden(nummer);
+        f.flush();
+        nummer = (nummer + 1) % VorschlagAnzahl;
+        state.PauseTiming();
+        f.form->rueckgaengig();
+        f.flush();
+        state.ResumeTiming();
+    }
+}
+
+// A switch between the light and the dark scheme through the whole chain.
+void BM_SchemaWechseln(benchmark::State &state)
+{
+    Fenster f;
+    QTest::mouseClick(f.control<QWidget>("Zeile2"), Qt::LeftButton);
+    QAbstractButton *hell = f.control<QAbstractButton>("SchemaHell");
+    QAbstractButton *dunkel = f.control<QAbstractButton>("SchemaDunkel");
+    QTest::mouseClick(dunkel, Qt::LeftButton);
+    f.flush();
+    bool nachDunkel = false;
+    for (auto _ : state) {
+        QTest::mouseClick(nachDunkel ? dunkel : hell, Qt::LeftButton);
+        f.flush();
+        nachDunkel = !nachDunkel;
+    }
+}
+
+// A channel step with two schemes on the page, the light one shown: as with
+// one (BM_KanalSchritt_Farbregler).
+void BM_KanalSchritt_ZweiSchemata(benchmark::State &state)
+{
+    Fenster f;
+    QTest::mouseClick(f.control<QWidget>("SchemaDunkel"), Qt::LeftButton);
+    QTest::mouseClick(f.control<QWidget>("SchemaHell"), Qt::LeftButton);
+    f.flush();
+    schritteMessen(state, f, "Regler_Rot");
+}
+
 // The same step with the cube view's paint box at full-HD size.
 void BM_HelligkeitsSchritt_Modell1920x1080(benchmark::State &state)
 {
@@ -801,6 +862,10 @@ BENCHMARK(BM_HarmonieSchritt_C);
 BENCHMARK(BM_HarmonieSchritt_H);
 BENCHMARK(BM_HarmonienVerborgen);
 BENCHMARK(BM_HelligkeitsSchritt_FarbsehenOffen);
+BENCHMARK(BM_KanalSchritt_VorschlaegeOffen);
+BENCHMARK(BM_VorschlagNehmen);
+BENCHMARK(BM_SchemaWechseln);
+BENCHMARK(BM_KanalSchritt_ZweiSchemata);
 BENCHMARK(BM_HelligkeitsSchritt_Modell1920x1080);
 BENCHMARK(BM_ModellPaint_Fenstergroesse);
 BENCHMARK(BM_ModellPaint_1920x1080);
