@@ -266,8 +266,10 @@ void BM_SchemaWechseln(benchmark::State &state)
 void BM_KanalSchritt_ZweiSchemata(benchmark::State &state)
 {
     Fenster f;
-    QTest::mouseClick(f.control<QWidget>("SchemaDunkel"), Qt::LeftButton);
-    QTest::mouseClick(f.control<QWidget>("SchemaHell"), Qt::LeftButton);
+    // Clicked without taking the focus: a focused row control has a palette
+    // of its own, which BM_KanalSchritt_Farbregler's page has not.
+    f.control<QAbstractButton>("SchemaDunkel")->click();
+    f.control<QAbstractButton>("SchemaHell")->click();
     f.flush();
     schritteMessen(state, f, "Regler_Rot");
 }
