@@ -4,6 +4,7 @@
 #include "farbwert.h"
 #include "kontrast.h"
 #include "dunkelschema.h"
+#include "schemaformate.h"
 #include "schemavorschlag.h"
 #include "seitenverlauf.h"
 #include "shape.h"
@@ -368,10 +369,14 @@ private:
     // Where a note of this part shows: at the focused control, as a key may have acted.
     QWidget *meldeort();
     QString farbschemaAlsCss() const;
+    // "Kopieren als": the whole page in one of the formats, to the clipboard.
+    void schemaKopieren(Schemaformat format);
+    QMenu *kopierenAlsMenue();
 
     QAction *m_schemaKopieren = nullptr;
     QAction *m_farbeEinfuegen = nullptr;
     QMenu *m_elementmenue = nullptr;
+    QMenu *m_kopierenAls = nullptr;
 
     // ---- Keys, visible focus and the window "Tastenkürzel" (tform1_tastatur.cpp)
     void tastaturEinrichten();
@@ -437,10 +442,15 @@ private:
     // Every element shows and stores what `satz` gives; the selected one's
     // stored colour is loaded as a selection loads it.
     void farbsatzZeigen(const Farbsatz &satz);
+    // The whole page as `seite` has it: both schemes (the shown one stays
+    // shown where the page keeps two) and the fonts, applied as the font dialog
+    // applies one; sizes and boldness in the rows keep their values.
+    void seitenschemaZeigen(const Seitenschema &seite);
     // One undo step of its own for `aenderung`.
     void einSchritt(const std::function<void()> &aenderung);
 
     QPushButton *Schemavorschlag = nullptr;
+    QPushButton *KopierenAls = nullptr;
     QAction *m_schemaVorschlagen = nullptr;
     Schemavorschlagfenster *m_schemavorschlaege = nullptr;
     QTimer *m_vorschlagTakt = nullptr;

@@ -11,6 +11,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -107,6 +108,11 @@ void TForm1::baueEingabeSeite()
                                               QStringLiteral("Schema vorschlagen …"));
     Schemavorschlag->setToolTip(QStringLiteral("Schlägt ganze, lesbare Seiten zur Grundfarbe vor"));
 
+    KopierenAls = komponente<QPushButton>(QStringLiteral("KopierenAls"), TabSheet3,
+                                          QStringLiteral("Kopieren als …"));
+    KopierenAls->setToolTip(
+        QStringLiteral("Kopiert das ganze Farbschema in einem Format für andere Werkzeuge"));
+
     auto *orte = new AnchorLayout(TabSheet3, Entwurf::Seite);
     orte->addAnchored(Label7, QRect(10, 21, 63, 14), {}, nullptr, true);
     orte->addAnchored(RGB_Eingabe, QRect(106, 18, 80, 21));
@@ -115,11 +121,13 @@ void TForm1::baueEingabeSeite()
     orte->addAnchored(RGBA_to_RGB, QRect(QPoint(KnopfLinks, 98), Knopf), AnchorLayout::Right);
     orte->addAnchored(Bildschirmfarbe, QRect(QPoint(KnopfLinks, 144), Knopf), AnchorLayout::Right);
     orte->addAnchored(Schemavorschlag, QRect(QPoint(KnopfLinks, 190), Knopf), AnchorLayout::Right);
+    orte->addAnchored(KopierenAls, QRect(QPoint(KnopfLinks, 236), Knopf), AnchorLayout::Right);
 
     setTabOrder(RGB_Eingabe, Zufallsfarbe);
     setTabOrder(Zufallsfarbe, RGBA_to_RGB);
     setTabOrder(RGBA_to_RGB, Bildschirmfarbe);
     setTabOrder(Bildschirmfarbe, Schemavorschlag);
+    setTabOrder(Schemavorschlag, KopierenAls);
 
     // textChanged, not textEdited: the entry is read after every change of its
     // text, and the validator has upper-cased it by then.
@@ -128,6 +136,10 @@ void TForm1::baueEingabeSeite()
             [this](Farbwert farbe) { ColorButton1ColorChanged(ColorButton1, farbe); });
     connect(Zufallsfarbe, &QPushButton::clicked, this, [this] { ZufallsfarbeClick(); });
     connect(RGBA_to_RGB, &QPushButton::clicked, this, [this] { RGBA_to_RGBClick(RGBA_to_RGB); });
+    // The formats' menu, made as it first opens, under the button.
+    connect(KopierenAls, &QPushButton::clicked, this, [this] {
+        kopierenAlsMenue()->popup(KopierenAls->mapToGlobal(QPoint(0, KopierenAls->height())));
+    });
     bildschirmfarbeEinrichten();
 }
 

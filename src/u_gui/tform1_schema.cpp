@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -335,4 +336,24 @@ Seitenschema TForm1::seitenschema() const
                                 schrift.weight(), schrift.italic()};
     }
     return seite;
+}
+
+void TForm1::seitenschemaZeigen(const Seitenschema &seite)
+{
+    std::size_t i = 0;
+    for (const Element &e : textElemente()) {
+        const Schriftangabe &s = seite.schriften[i++];
+        QFont schrift = e.vorschau->font();
+        schrift.setFamily(QString::fromStdString(s.familie));
+        schrift.setPointSizeF(s.punkte);
+        schrift.setWeight(QFont::Weight(std::clamp(s.gewicht, 1, 1000)));
+        schrift.setItalic(s.kursiv);
+        if (schrift != e.vorschau->font())
+            e.vorschau->setFont(schrift);
+    }
+    const bool dunkel = m_dunkelGezeigt && seite.dunkel.has_value();
+    m_verborgenerSatz = dunkel ? std::optional<Farbsatz>(seite.hell) : seite.dunkel;
+    m_dunkelGezeigt = dunkel;
+    schalterZeigen();
+    farbsatzZeigen(dunkel ? *seite.dunkel : seite.hell);
 }

@@ -1,9 +1,10 @@
-// TForm1: the clipboard: the scheme as CSS, a colour pasted, the short note
-// after a copy, and the element rows' context menu that offers them.
+// TForm1: the clipboard: the scheme out in five formats, a scheme, a colour or
+// a picture pasted, the short note after a copy, and the element rows' context
+// menu that offers them.
 #include "tform1.h"
 
 #include "cssfarbe.h"
-#include "cssschema.h"
+#include "schemalesen.h"
 #include "notice.h"
 #include "qtfarbe.h"
 
@@ -46,52 +47,94 @@ void TForm1::zwischenablageEinrichten()
 
 QString TForm1::farbschemaAlsCss() const
 {
-    Farbschema schema;
-    schema.hintergrund = Hintergrundflaeche->fillColour();
-    std::size_t i = 0;
-    for (const Element &e : textElemente()) {
-        // What the field draws: a field never coloured shows the default colour.
-        schema.textfarben[i] = ausQColor(e.vorschau->palette().color(QPalette::Text));
-        const QFont schrift = e.vorschau->font();
-        // The family really drawn, not an alias such as "Sans Serif".
-        const QFontInfo gezeichnet(schrift);
-        schema.schriften[i] = {gezeichnet.family().toStdString(),
-                               schrift.pointSizeF() > 0 ? schrift.pointSizeF()
-                                                        : gezeichnet.pointSizeF(),
-                               schrift.weight(), schrift.italic()};
-        ++i;
-    }
-    return QString::fromStdString(cssAusFarbschema(schema));
+    return QString::fromStdString(schemaAlsCss(seitenschema()));
 }
 
 void TForm1::farbschemaKopieren()
 {
-    QGuiApplication::clipboard()->setText(farbschemaAlsCss());
-    kopiertMelden(QStringLiteral("Farbschema als CSS"), meldeort());
+    schemaKopieren(Schemaformat::Css);
+}
+
+namespace {
+struct Formateintrag
+{
+    Schemaformat format;
+    const char *eintrag; // in "Kopieren als"
+    const char *was;     // in the note: "Farbschema als … kopiert"
+};
+constexpr Formateintrag Formate[] = {
+    {Schemaformat::Css, "CSS", "CSS"},
+    {Schemaformat::Scss, "SCSS-Variablen", "SCSS-Variablen"},
+    {Schemaformat::Tailwind, "Tailwind-Theme (v4)", "Tailwind-Theme"},
+    {Schemaformat::Dtcg, "Design-Tokens (DTCG)", "Design-Tokens"},
+    {Schemaformat::GimpPalette, "GIMP-Palette", "GIMP-Palette"},
+};
+
+// Larger texts are not read: no scheme is that long, and reading one costs.
+constexpr qsizetype EinfuegenHoechstens = 1 << 20;
+} // namespace
+
+QMenu *TForm1::kopierenAlsMenue()
+{
+    if (m_kopierenAls == nullptr) {
+        m_kopierenAls = new QMenu(QStringLiteral("Kopieren als"), this);
+        for (const Formateintrag &f : Formate) {
+            QAction *aktion = m_kopierenAls->addAction(QString::fromUtf8(f.eintrag));
+            const Schemaformat format = f.format;
+            connect(aktion, &QAction::triggered, this, [this, format] { schemaKopieren(format); });
+        }
+    }
+    return m_kopierenAls;
+}
+
+void TForm1::schemaKopieren(Schemaformat format)
+{
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(schemaAlsText(seitenschema(), format)));
+    for (const Formateintrag &f : Formate) {
+        if (f.format == format)
+            hinweisZeigen(QStringLiteral("Farbschema als %1 kopiert").arg(QString::fromUtf8(f.was)),
+                          meldeort());
+    }
 }
 
 void TForm1::farbeEinfuegen()
 {
     m_verlauf->abschliessen();
-    const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
-    const std::optional<CssFarbe> farbe =
-        cssFarbeLesen(std::string_view(text.constData(), std::size_t(text.size())));
-    if (!farbe) {
-        const QMimeData *inhalt = QGuiApplication::clipboard()->mimeData();
-        if (inhalt != nullptr && inhalt->hasImage()) {
-            const QImage bild = qvariant_cast<QImage>(inhalt->imageData());
-            if (!bild.isNull()) {
-                bildfarbenZeigen(bild);
-                return;
-            }
-        }
-        hinweisZeigen(QStringLiteral("Keine Farbe in der Zwischenablage"), meldeort());
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.size() > EinfuegenHoechstens) {
+        hinweisZeigen(QStringLiteral("Text in der Zwischenablage ist zu lang"), meldeort());
         return;
     }
-    ReglerSetzen(farbe->farbe);
-    // The colour itself lies outside sRGB; the user should know this is a stand-in.
-    if (farbe->angepasst)
-        hinweisZeigen(QStringLiteral("Farbe eingefügt, an sRGB angepasst"), meldeort());
+    const QByteArray utf8 = text.toUtf8();
+    const std::string_view inhalt(utf8.constData(), std::size_t(utf8.size()));
+    const Schemalesung schema = schemaLesen(inhalt);
+    if (schema.status == Schemalesestatus::Gelesen) {
+        einSchritt([&] { seitenschemaZeigen(schemaEinsetzen(seitenschema(), *schema.schema)); });
+        hinweisZeigen(QStringLiteral("Farbschema eingefügt"), meldeort());
+        return;
+    }
+    if (schema.status == Schemalesestatus::KeinSchema) {
+        if (const std::optional<CssFarbe> farbe = cssFarbeLesen(inhalt)) {
+            ReglerSetzen(farbe->farbe);
+            // The colour itself lies outside sRGB; the user should know this is a stand-in.
+            if (farbe->angepasst)
+                hinweisZeigen(QStringLiteral("Farbe eingefügt, an sRGB angepasst"), meldeort());
+            return;
+        }
+    }
+    const QMimeData *daten = QGuiApplication::clipboard()->mimeData();
+    if (daten != nullptr && daten->hasImage()) {
+        const QImage bild = qvariant_cast<QImage>(daten->imageData());
+        if (!bild.isNull()) {
+            bildfarbenZeigen(bild);
+            return;
+        }
+    }
+    hinweisZeigen(schema.status == Schemalesestatus::Unlesbar
+                      ? QStringLiteral("Kein Farbschema erkannt")
+                      : QStringLiteral("Keine Farbe in der Zwischenablage"),
+                  meldeort());
 }
 
 QWidget *TForm1::meldeort()
@@ -117,7 +160,9 @@ void TForm1::elementmenueOeffnen(QWidget *panel, const QPoint &ort)
         // Made as it first opens: the window's start does not need it.
         m_elementmenue = new QMenu(this);
         m_elementmenue->addActions({m_verlauf->rueckgaengigAktion(), m_verlauf->wiederholenAktion(),
-                                    m_schemaKopieren, m_farbeEinfuegen});
+                                    m_schemaKopieren});
+        m_elementmenue->addMenu(kopierenAlsMenue());
+        m_elementmenue->addAction(m_farbeEinfuegen);
         m_elementmenue->addSeparator();
         m_elementmenue->addAction(m_farbsehenOeffnen);
         m_elementmenue->addSeparator();
