@@ -1,6 +1,6 @@
 #include "anwendung.h"
 #include "colorbutton.h"
-#include "cssschema.h"
+#include "schemaformate.h"
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
 #include "helligkeit.h"
@@ -585,11 +585,13 @@ void TestVerlauf::kontextmenue()
     const QList<QAction *> liste = eintraege(menue);
     const QStringList texte{QStringLiteral("Rückgängig"), QStringLiteral("Wiederholen"),
                             QStringLiteral("Farbschema als CSS kopieren"),
+                            QStringLiteral("Kopieren als"),
                             QStringLiteral("Farbe aus Zwischenablage einfügen")};
     const QList<QList<QKeySequence>> kuerzel{
         {QKeySequence(Qt::CTRL | Qt::Key_Z)},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+        {},
         {QKeySequence(Qt::CTRL | Qt::Key_V)},
     };
     // Then "Farbsehen", the two levels of "Lesbar machen" and the whole page's entries.
@@ -597,8 +599,17 @@ void TestVerlauf::kontextmenue()
     for (qsizetype i = 0; i < texte.size(); ++i) {
         QCOMPARE(liste[i]->text(), texte[i]);
         QCOMPARE(liste[i]->shortcuts(), kuerzel[i]);
-        QVERIFY(liste[i]->isShortcutVisibleInContextMenu());
+        QVERIFY(kuerzel[i].isEmpty() || liste[i]->isShortcutVisibleInContextMenu());
     }
+    // The formats, the same as on the button "Kopieren als …".
+    QVERIFY(liste[3]->menu() != nullptr);
+    QStringList formate;
+    for (const QAction *a : liste[3]->menu()->actions())
+        formate << a->text();
+    QCOMPARE(formate, (QStringList{QStringLiteral("CSS"), QStringLiteral("SCSS-Variablen"),
+                                   QStringLiteral("Tailwind-Theme (v4)"),
+                                   QStringLiteral("Design-Tokens (DTCG)"),
+                                   QStringLiteral("GIMP-Palette")}));
     QVERIFY(istFarbsehen(liste[texte.size()]));
     QCOMPARE(liste[texte.size() + 1]->text(), QStringLiteral("Lesbar machen (AA)"));
     QCOMPARE(liste[texte.size() + 2]->text(), QStringLiteral("Lesbar machen (AAA)"));
@@ -729,18 +740,19 @@ void TestVerlauf::farbschemaAlsCss()
                    : FarbeAnpassen(z.anpassung, z.grundfarbe.rot(), z.grundfarbe.gruen(),
                                    z.grundfarbe.blau());
     };
-    Farbschema schema;
-    schema.hintergrund = gezeigt(tabelle[0]);
-    for (std::size_t i = 0; i < 6; ++i) {
-        const Zeile &z = tabelle[i + 1];
-        schema.textfarben[i] = gezeigt(z);
-        schema.schriften[i] = {familien[z.familie].toStdString(), double(z.groesse),
-                               z.fett ? 700 : 400, false};
+    // Each element with what it stores beside it; one never coloured stores 0.
+    Seitenschema schema;
+    for (std::size_t i = 0; i < ElementAnzahl; ++i) {
+        const Zeile &z = tabelle[i];
+        const bool gefaerbt = z.grundfarbe != Farben::Standard;
+        schema.hell[i] = {gezeigt(z), gefaerbt ? z.grundfarbe : Farbwert(), gefaerbt ? z.anpassung : 0};
+        if (i > 0)
+            schema.schriften[i - 1] = {familien[z.familie].toStdString(), double(z.groesse),
+                                       z.fett ? 700 : 400, false};
     }
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             QString::fromStdString(cssAusFarbschema(schema)));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(schemaAlsCss(schema)));
     QVERIFY(notiz()->isVisible());
-    QCOMPARE(notiz()->text(), QStringLiteral("Kopiert: Farbschema als CSS"));
+    QCOMPARE(notiz()->text(), QStringLiteral("Farbschema als CSS kopiert"));
 
     // A single colour is still copied as it always was.
     klicke(QStringLiteral("Kopieren2"));
@@ -836,8 +848,6 @@ void TestVerlauf::einfuegen_data()
     QTest::newRow("words") << QStringLiteral("Hallo Welt") << false << Farbwert();
     QTest::newRow("transparent") << QStringLiteral("transparent") << false << Farbwert();
     QTest::newRow("a colour and more") << QStringLiteral("#1a2b3c; Rest") << false << Farbwert();
-    QTest::newRow("the scheme as CSS")
-        << QStringLiteral(":root {\n  --hintergrund: #1a2b3c;\n}") << false << Farbwert();
 }
 
 void TestVerlauf::einfuegen()
