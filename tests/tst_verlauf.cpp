@@ -7,6 +7,7 @@
 #include "qtfarbe.h"
 #include "seitenhilfen.h"
 #include "shape.h"
+#include "tastenkuerzel.h"
 #include "tform1.h"
 
 #include <QAbstractButton>
@@ -583,20 +584,17 @@ void TestVerlauf::kontextmenue()
     QMenu *menue = kontextmenueOeffnen(panel, stelle);
     QVERIFY(menue);
     const QList<QAction *> liste = eintraege(menue);
+    // The entries and their keys as the window's table of keys has them.
+    const Kuerzel zuerst[] = {Kuerzel::Rueckgaengig, Kuerzel::Wiederholen,
+                              Kuerzel::FarbschemaKopieren, Kuerzel::FarbeEinfuegen};
     const QStringList texte{QStringLiteral("Rückgängig"), QStringLiteral("Wiederholen"),
                             QStringLiteral("Farbschema als CSS kopieren"),
                             QStringLiteral("Farbe aus Zwischenablage einfügen")};
-    const QList<QList<QKeySequence>> kuerzel{
-        {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
-        {QKeySequence(Qt::CTRL | Qt::Key_V)},
-    };
     // Then "Farbsehen" and the two levels of "Lesbar machen".
     QCOMPARE(liste.size(), texte.size() + 3);
     for (qsizetype i = 0; i < texte.size(); ++i) {
         QCOMPARE(liste[i]->text(), texte[i]);
-        QCOMPARE(liste[i]->shortcuts(), kuerzel[i]);
+        QCOMPARE(liste[i]->shortcuts(), tastenkuerzel(zuerst[i]).tasten);
         QVERIFY(liste[i]->isShortcutVisibleInContextMenu());
     }
     QVERIFY(istFarbsehen(liste[texte.size()]));
