@@ -2,10 +2,10 @@
 
 Run by barrierefreiheit_atspi.sh, which has started Chromela with a display,
 a session bus and an accessibility bus of its own. Reads the accessible tree
-once and checks names, descriptions and focusability, then presses "Kopieren"
-through the bus and listens for the note a screen reader would speak, and
-presses F1 and reads the window "Tastenkürzel"; exits 1
-listing every finding, 0 when there is none.
+once and checks names, descriptions, focusability and the element rows that
+hold their buttons, then presses "Kopieren" through the bus and listens for
+the note a screen reader would speak, and presses F1 and reads the window
+"Tastenkürzel"; exits 1 listing every finding, 0 when there is none.
 """
 
 import re
@@ -150,6 +150,22 @@ def main():
         check(len(found) == 1, "toggle %r: found %d times" % (element + " auswählen", len(found)))
         for n in found:
             check(n.focusable, "toggle %r: not focusable" % n.name)
+
+    # Each row of the element column is a frame named as its element that
+    # holds the row's controls, so that its buttons, the same in every row,
+    # are heard with the element they act on.
+    for index, element in enumerate(elements):
+        frames = [n for n in nodes if n.role == pyatspi.ROLE_FRAME and n.name == element]
+        check(len(frames) == 1, "row frame %r: found %d times" % (element, len(frames)))
+        for frame in frames:
+            inside = {n.name for n in nodes if n.parent is frame}
+            expected = {element + " auswählen", "Kopieren", "Farbe übernehmen >>"}
+            if index > 0:
+                expected |= {"fett", "Schriftgröße", "Schrift"}
+            check(expected <= inside, "row frame %r: lacks %r" % (element, sorted(expected - inside)))
+    copies = [n for n in nodes if n.role == pyatspi.ROLE_PUSH_BUTTON and n.name == "Kopieren"]
+    check(sorted(n.parent.name for n in copies if n.parent) == sorted(elements),
+          "buttons 'Kopieren': in rows %r" % [n.parent.name for n in copies if n.parent])
 
     # The page tabs, in order.
     tabs = [n.name for n in nodes if n.role == pyatspi.ROLE_PAGE_TAB]

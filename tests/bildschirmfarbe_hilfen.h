@@ -168,6 +168,8 @@ public:
         EigenerPfad,
         // No Response at all.
         Schweigen,
+        // The call itself fails with the portal's error.
+        Fehler,
     };
 
     struct Aufruf
@@ -206,6 +208,12 @@ public slots:
                        .arg(aufrufe.size());
         aufrufe << Aufruf{eltern, optionen, pfad};
         switch (verhalten) {
+        case Verhalten::Fehler:
+            nachricht.setDelayedReply(true);
+            m_bus.send(
+                nachricht.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.Failed"),
+                                           QStringLiteral("no colour")));
+            return {};
         case Verhalten::AntwortVorRueckgabe:
             antworten(pfad);
             break;

@@ -10,8 +10,8 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QCursor>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QEvent>
 #include <QImage>
 #include <QLineEdit>
@@ -121,25 +121,6 @@ inline QLineEdit *eingabefeld(const QSpinBox &box)
     return box.findChild<QLineEdit *>();
 }
 
-// Counts the events of one type that the widgets it is installed on receive.
-class EreignisZaehler : public QObject
-{
-public:
-    explicit EreignisZaehler(QEvent::Type typ) : m_typ(typ) {}
-    int anzahl = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == m_typ)
-            ++anzahl;
-        return false;
-    }
-
-private:
-    QEvent::Type m_typ;
-};
-
 // Gives `ziel` the focus by the Tab key from the control before it, so that
 // the style shows keyboard focus.
 inline bool mitTabulatorFokussieren(QWidget *ziel)
@@ -200,12 +181,6 @@ inline bool zeigtFokusmarke(const QWidget *w, const QImage &bild)
            std::all_of(rand.begin(), rand.end(),
                        [&](QRgb p) { return p == schwarz || p == weiss; });
 }
-
-class PaintZaehler : public EreignisZaehler
-{
-public:
-    PaintZaehler() : EreignisZaehler(QEvent::Paint) {}
-};
 
 // Held by the code that answers a modal dialog: however that code is left, a
 // failed QVERIFY's early return included, the dialog is closed, so its loop

@@ -1,10 +1,13 @@
 #pragma once
 
 // What every test shares, the headless ones included: colours as data rows and
-// in failure messages. Widget tests add fensterhilfen.h.
+// in failure messages, and counting events. Tests of the window add
+// fensterhilfen.h.
 
 #include "farbwert.h"
 
+#include <QEvent>
+#include <QObject>
 #include <QtTest>
 
 #include <cstdint>
@@ -47,3 +50,29 @@ constexpr std::uint32_t FarbSchrittweite = 3;
 #else
 constexpr std::uint32_t FarbSchrittweite = 1;
 #endif
+
+// Counts the events of one type that the widgets it is installed on receive;
+// for widget tests, but needs no window.
+class EreignisZaehler : public QObject
+{
+public:
+    explicit EreignisZaehler(QEvent::Type typ) : m_typ(typ) {}
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_typ)
+            ++anzahl;
+        return false;
+    }
+
+private:
+    QEvent::Type m_typ;
+};
+
+class PaintZaehler : public EreignisZaehler
+{
+public:
+    PaintZaehler() : EreignisZaehler(QEvent::Paint) {}
+};

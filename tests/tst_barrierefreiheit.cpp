@@ -52,8 +52,8 @@ private slots:
     void namenUndBeschreibungen();
     void jedesBedienelementIstBenannt();
     void namenFolgenDenBeschriftungen();
-    void auswahlNenntIhrElement_data();
-    void auswahlNenntIhrElement();
+    void auswahlUndZeileNennenIhrElement_data();
+    void auswahlUndZeileNennenIhrElement();
     void formenMeldenIhreFarbe();
     void formBeschreibtIhreFuellung();
     void tabulatorErreichtJedesBedienelement_data();
@@ -202,33 +202,48 @@ void TestBarrierefreiheit::namenFolgenDenBeschriftungen()
     QVERIFY(!QAccessible::queryAccessibleInterface(hintergrund)->state().checked);
 }
 
-void TestBarrierefreiheit::auswahlNenntIhrElement_data()
+void TestBarrierefreiheit::auswahlUndZeileNennenIhrElement_data()
 {
     QTest::addColumn<QString>("toggle");
     QTest::addColumn<QString>("feld");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<QString>("element");
     QTest::newRow("background") << "Hintergrund"
                                 << "Hintergrundflaeche"
-                                << "Hintergrund auswählen";
+                                << "Hintergrund auswählen"
+                                << "EinstellungenHintergrund"
+                                << "Hintergrund";
     QTest::newRow("heading") << "Zeile1"
                              << "Menue1"
-                             << "Überschrift auswählen";
+                             << "Überschrift auswählen"
+                             << "Einstellungen1"
+                             << "Überschrift";
     for (int i = 1; i <= 4; ++i)
         QTest::addRow("menu item %d", i)
             << QStringLiteral("Zeile%1").arg(i + 1) << QStringLiteral("Menue%1").arg(i + 1)
-            << QStringLiteral("Menüpunkt %1 auswählen").arg(i);
+            << QStringLiteral("Menüpunkt %1 auswählen").arg(i)
+            << QStringLiteral("Einstellungen%1").arg(i + 1)
+            << QStringLiteral("Menüpunkt %1").arg(i);
     QTest::newRow("free text") << "Zeile6"
                                << "Menue6"
-                               << "Freitext auswählen";
+                               << "Freitext auswählen"
+                               << "Einstellungen6"
+                               << "Freitext";
 }
 
 // Each toggle names the element it selects, as the preview names its field,
 // and keeps its name and its captions, blank or "X", whether selected or not.
-void TestBarrierefreiheit::auswahlNenntIhrElement()
+// Its row's panel bears the element's name, and every control of the row is
+// its child for screen readers too: the buttons, the same in every row
+// ("Kopieren", "fett", "Schrift"), are heard with the element they act on.
+void TestBarrierefreiheit::auswahlUndZeileNennenIhrElement()
 {
     QFETCH(QString, toggle);
     QFETCH(QString, feld);
     QFETCH(QString, name);
+    QFETCH(QString, zeile);
+    QFETCH(QString, element);
     auto *schalter = control<QAbstractButton>(m_form.get(), toggle);
     for (const bool gewaehlt : {false, true, false}) {
         if (schalter->isChecked() != gewaehlt)
@@ -241,6 +256,20 @@ void TestBarrierefreiheit::auswahlNenntIhrElement()
         QCOMPARE(accText(control(m_form.get(), feld), QAccessible::Name) +
                      QStringLiteral(" auswählen"),
                  name);
+
+    QWidget *panel = control(m_form.get(), zeile);
+    QCOMPARE(accText(panel, QAccessible::Name), element);
+    QAccessibleInterface *panelSchnittstelle = QAccessible::queryAccessibleInterface(panel);
+    QStringList darin;
+    for (QWidget *w : registrierte()) {
+        if (w->parentWidget() != panel)
+            continue;
+        darin << w->objectName();
+        QAccessibleInterface *schnittstelle = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(schnittstelle && schnittstelle->parent() == panelSchnittstelle,
+                 qPrintable(w->objectName()));
+    }
+    QVERIFY2(darin.contains(toggle) && darin.size() >= 3, qPrintable(darin.join(u' ')));
 }
 
 void TestBarrierefreiheit::formenMeldenIhreFarbe()

@@ -108,6 +108,8 @@ struct Beobachter
 };
 
 const QString fehlerText = QStringLiteral("Farbwahl fehlgeschlagen");
+const QString abgebrochenOderFehlerText =
+    QStringLiteral("Farbwahl abgebrochen oder fehlgeschlagen");
 } // namespace
 
 void TestBildschirmfarbe::initTestCase()
@@ -303,27 +305,39 @@ void TestBildschirmfarbe::antwortAufJedemPfad()
 
 void TestBildschirmfarbe::andereAntworten_data()
 {
+    QTest::addColumn<ScreenshotAdapter::Verhalten>("verhalten");
     QTest::addColumn<uint>("antwort");
     QTest::addColumn<QVariantMap>("ergebnis");
     QTest::addColumn<Ausgang>("ausgang");
+    QTest::addColumn<QString>("meldung");
 
+    const auto antworten = ScreenshotAdapter::Verhalten::Antworten;
     const QVariantMap farbe = FalschesPortal::mitFarbe(0.1, 0.2, 0.3);
-    QTest::newRow("abgebrochen") << 1u << farbe << Ausgang::Abgebrochen;
-    QTest::newRow("fehlgeschlagen") << 2u << QVariantMap() << Ausgang::Fehlgeschlagen;
-    QTest::newRow("unbekannte Antwort") << 7u << farbe << Ausgang::Fehlgeschlagen;
-    QTest::newRow("ohne Farbe") << 0u << QVariantMap() << Ausgang::Fehlgeschlagen;
+    QTest::newRow("abgebrochen") << antworten << 1u << farbe << Ausgang::Abgebrochen << QString();
+    // What xdg-desktop-portal-wlr answers when slurp is cancelled.
+    QTest::newRow("anders beendet")
+        << antworten << 2u << QVariantMap() << Ausgang::Fehlgeschlagen << abgebrochenOderFehlerText;
+    QTest::newRow("unbekannte Antwort")
+        << antworten << 7u << farbe << Ausgang::Fehlgeschlagen << fehlerText;
+    QTest::newRow("ohne Farbe") << antworten << 0u << QVariantMap() << Ausgang::Fehlgeschlagen
+                                << fehlerText;
     QTest::newRow("Farbe als Text")
-        << 0u << QVariantMap{{QStringLiteral("color"), QStringLiteral("#102030")}}
-        << Ausgang::Fehlgeschlagen;
+        << antworten << 0u << QVariantMap{{QStringLiteral("color"), QStringLiteral("#102030")}}
+        << Ausgang::Fehlgeschlagen << fehlerText;
+    QTest::newRow("D-Bus-Fehler") << ScreenshotAdapter::Verhalten::Fehler << 0u << farbe
+                                  << Ausgang::Fehlgeschlagen << fehlerText;
 }
 
 void TestBildschirmfarbe::andereAntworten()
 {
+    QFETCH(ScreenshotAdapter::Verhalten, verhalten);
     QFETCH(uint, antwort);
     QFETCH(QVariantMap, ergebnis);
     QFETCH(Ausgang, ausgang);
+    QFETCH(QString, meldung);
     if (!m_portal)
         QSKIP(qPrintable(m_busFehler));
+    m_portal->screenshot().verhalten = verhalten;
     m_portal->screenshot().antwort = antwort;
     m_portal->screenshot().ergebnis = ergebnis;
 
@@ -336,7 +350,9 @@ void TestBildschirmfarbe::andereAntworten()
     QCOMPARE(signale.abgebrochen.count(), ausgang == Ausgang::Abgebrochen ? 1 : 0);
     QCOMPARE(signale.fehlgeschlagen.count(), ausgang == Ausgang::Fehlgeschlagen ? 1 : 0);
     if (ausgang == Ausgang::Fehlgeschlagen)
-        QCOMPARE(signale.fehlgeschlagen.at(0).at(0).toString(), fehlerText);
+        QCOMPARE(signale.fehlgeschlagen.at(0).at(0).toString(), meldung);
+    portalHoltAuf();
+    QCOMPARE(signale.ausgaenge(), 1);
 }
 
 void TestBildschirmfarbe::zweiteWahlStartetNichts()
@@ -466,11 +482,13 @@ void TestBildschirmfarbe::fensterNimmtDieFarbe_data()
     QTest::addColumn<QString>("hinweis");
     QTest::newRow("picked") << 0u << true << QString();
     QTest::newRow("cancelled") << 1u << false << QString();
-    QTest::newRow("failed") << 2u << false << fehlerText;
+    QTest::newRow("ended otherwise") << 2u << false << abgebrochenOderFehlerText;
+    QTest::newRow("failed") << 7u << false << fehlerText;
 }
 
 // The window's button through the portal: a picked colour becomes the base
-// colour as a palette swatch's would; a cancel or a failure changes nothing.
+// colour as a palette swatch's would; a cancel or a failure changes nothing,
+// and only a cancel passes without a note.
 void TestBildschirmfarbe::fensterNimmtDieFarbe()
 {
     QFETCH(uint, antwort);

@@ -503,7 +503,7 @@ void TestEingabe::farbdialog()
     // The base colour is changed elsewhere first: the button does not follow it.
     setzeAngepassteGrundfarbe(Farbwert::ausKanaelen(0x12, 0x34, 0x56), 10);
     QCOMPARE(knopf->colour(), Farben::Schwarz);
-    QSignalSpy geaendert(knopf, &ColorButton::colourChanged);
+    QSignalSpy geaendert(knopf, &ColorButton::colourChosen);
     QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
     knopf->setDialogRunner(farbdialogAntwort(gewaehlt, bestaetigt));
 

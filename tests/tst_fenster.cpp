@@ -3,7 +3,7 @@
 #include "notice.h"
 #include "qtfarbe.h"
 #include "shape.h"
-#include "tastenkuerzelfenster.h"
+#include "tastenkuerzel.h"
 #include "tform1.h"
 
 #include <QAbstractButton>
@@ -15,10 +15,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTableWidget>
@@ -50,6 +52,7 @@ private slots:
     void farbsehenZeichnetInGeraetepunkten();
     void tastenkuerzelZeigtJedeTaste();
     void tastenkuerzelListeStimmt();
+    void handbuchListetDieTastenkuerzel();
     void fokusSichtbarAufReglernUndReitern_data();
     void fokusSichtbarAufReglernUndReitern();
 
@@ -371,6 +374,40 @@ void TestFenster::tastenkuerzelListeStimmt()
     gelistet.sort();
     QCOMPARE(gebunden, gelistet);
     QCOMPARE(readmeTasten(), zeilen);
+}
+
+// The manual page the build wrote, as `man` shows it: its section
+// "TASTENKÜRZEL" says for each line of the table its keys and what they do,
+// in the table's order, and nothing else.
+void TestFenster::handbuchListetDieTastenkuerzel()
+{
+    const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
+    if (man.isEmpty())
+        QSKIP("man is not installed (man-db)");
+    QProcess leser;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    // One line per paragraph, neither hyphenated nor justified.
+    umgebung.insert(QStringLiteral("MANWIDTH"), QStringLiteral("2000"));
+    umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    umgebung.insert(QStringLiteral("MANPAGER"), QStringLiteral("cat"));
+    leser.setProcessEnvironment(umgebung);
+    leser.start(man,
+                {QStringLiteral("--nh"), QStringLiteral("--nj"), QStringLiteral("-E"),
+                 QStringLiteral("UTF-8"), QStringLiteral("-l"), QStringLiteral(CHROMELA_HANDBUCH)});
+    QVERIFY(leser.waitForFinished());
+    QCOMPARE(leser.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(leser.readAllStandardError()), QString());
+    const QString seite = QString::fromUtf8(leser.readAllStandardOutput());
+    const qsizetype anfang = seite.indexOf(QStringLiteral("\nTASTENKÜRZEL\n"));
+    QVERIFY2(anfang >= 0, qPrintable(seite));
+    const qsizetype ende = seite.indexOf(QStringLiteral("\nUMGEBUNG\n"), anfang);
+    const QString abschnitt =
+        seite.mid(anfang, ende - anfang).section(QLatin1Char('\n'), 2).simplified();
+
+    QStringList erwartet;
+    for (const Tastenkuerzel &k : tastenkuerzel())
+        erwartet << tastenText(k.tasten, true) + u' ' + k.handbuch;
+    QCOMPARE(abschnitt, erwartet.join(u' '));
 }
 
 void TestFenster::fokusSichtbarAufReglernUndReitern_data()

@@ -7,6 +7,7 @@
 #include "qtfarbe.h"
 #include "seitenhilfen.h"
 #include "shape.h"
+#include "tastenkuerzel.h"
 #include "tform1.h"
 
 #include <QAbstractButton>
@@ -583,23 +584,22 @@ void TestVerlauf::kontextmenue()
     QMenu *menue = kontextmenueOeffnen(panel, stelle);
     QVERIFY(menue);
     const QList<QAction *> liste = eintraege(menue);
+    // The entries and their keys as the window's table of keys has them.
+    const Kuerzel zuerst[] = {Kuerzel::Rueckgaengig, Kuerzel::Wiederholen,
+                              Kuerzel::FarbschemaKopieren, Kuerzel::FarbeEinfuegen};
     const QStringList texte{QStringLiteral("Rückgängig"), QStringLiteral("Wiederholen"),
                             QStringLiteral("Farbschema als CSS kopieren"),
                             QStringLiteral("Kopieren als"),
                             QStringLiteral("Farbe aus Zwischenablage einfügen")};
-    const QList<QList<QKeySequence>> kuerzel{
-        {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
-        {},
-        {QKeySequence(Qt::CTRL | Qt::Key_V)},
-    };
     // Then "Farbsehen", the two levels of "Lesbar machen" and the whole page's entries.
     QCOMPARE(liste.size(), texte.size() + 6);
     for (qsizetype i = 0; i < texte.size(); ++i) {
         QCOMPARE(liste[i]->text(), texte[i]);
-        QCOMPARE(liste[i]->shortcuts(), kuerzel[i]);
-        QVERIFY(kuerzel[i].isEmpty() || liste[i]->isShortcutVisibleInContextMenu());
+        // "Kopieren als" is a submenu, without keys.
+        const QList<QKeySequence> tasten =
+            i == 3 ? QList<QKeySequence>() : tastenkuerzel(zuerst[i < 3 ? i : i - 1]).tasten;
+        QCOMPARE(liste[i]->shortcuts(), tasten);
+        QVERIFY(tasten.isEmpty() || liste[i]->isShortcutVisibleInContextMenu());
     }
     // The formats, the same as on the button "Kopieren als …".
     QVERIFY(liste[3]->menu() != nullptr);

@@ -492,15 +492,24 @@ void TestWayland::portalAbbrechenAendertNichts()
         QSKIP("no portal in this session: tst_wayland_portal runs this test with one");
     auto *wahl = m_form->findChild<Bildschirmfarbwahl *>();
     QSignalSpy gewaehlt(wahl, &Bildschirmfarbwahl::gewaehlt);
+    QSignalSpy fehlgeschlagen(wahl, &Bildschirmfarbwahl::fehlgeschlagen);
     m_form->ReglerSetzen(Farbwert::ausKanaelen(0x12, 0x34, 0x56));
     portalWahlStarten();
     if (QTest::currentTestFailed())
         return;
     // Escape on the seat's keyboard, which slurp holds once it is up. The
-    // wlr backend reports a cancelled slurp as a failure, and the portal
-    // passes that on: the pick ends either way, and nothing changes.
+    // wlr backend answers a cancelled slurp as "ended otherwise" (response 2),
+    // as it answers a failure: the note says it may be either, and nothing
+    // changes.
     QTRY_VERIFY_WITH_TIMEOUT((m_zeiger->taste(EscapeTaste), !wahl->laeuft()), 20000);
     QVERIFY(gewaehlt.isEmpty());
+    QCOMPARE(fehlgeschlagen.count(), 1);
+    const QString meldung = QStringLiteral("Farbwahl abgebrochen oder fehlgeschlagen");
+    QCOMPARE(fehlgeschlagen.at(0).at(0).toString(), meldung);
+    const auto *notiz = m_form->findChild<QLabel *>(QStringLiteral("Hinweis"));
+    QVERIFY(notiz);
+    QTRY_VERIFY(notiz->isVisible());
+    QCOMPARE(notiz->text(), meldung);
     QCOMPARE(m_form->Grundfarbe(), Farbwert::ausKanaelen(0x12, 0x34, 0x56));
     QTRY_VERIFY(m_knopf->isEnabled());
 }

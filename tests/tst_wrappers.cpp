@@ -288,18 +288,22 @@ void TestWrappers::colourButtonSignalCarriesTheConfirmedColour()
     QFETCH(bool, confirmed);
     QFETCH(bool, changed);
     ColorButton button;
+    QSignalSpy colourChosen(&button, &ColorButton::colourChosen);
     QSignalSpy colourChanged(&button, &ColorButton::colourChanged);
-    // The program's colour, through the property too, is silent.
+    // The program's colour, through the property too, is no choice.
     QVERIFY(button.setProperty("colour", QVariant::fromValue(Farben::Blau)));
     QCOMPARE(button.colour(), Farben::Blau);
-    QCOMPARE(colourChanged.count(), 0);
+    QCOMPARE(colourChosen.count(), 0);
+    QCOMPARE(colourChanged.count(), 1);
+    colourChanged.clear();
     button.setDialogRunner(farbdialogAntwort(chosen, confirmed));
 
     QTest::mouseClick(&button, Qt::LeftButton);
 
+    QCOMPARE(colourChosen.count(), changed ? 1 : 0);
     QCOMPARE(colourChanged.count(), changed ? 1 : 0);
     if (changed)
-        QCOMPARE(colourChanged.at(0).at(0).value<Farbwert>(), chosen);
+        QCOMPARE(colourChosen.at(0).at(0).value<Farbwert>(), chosen);
     QCOMPARE(button.property("colour").value<Farbwert>(), changed ? chosen : Farben::Blau);
 }
 

@@ -1,6 +1,7 @@
 #include "anwendung.h"
 #include "farbsehenfenster.h"
 #include "fensterhilfen.h"
+#include "schemalesen.h"
 #include "fontcolourdialog.h"
 #include "helligkeit.h"
 #include "kontrast.h"
@@ -409,13 +410,35 @@ QString TestZufallsbenutzung::schemaPruefen()
         return QStringLiteral("the window did not become active for Ctrl+Shift+C");
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(m_form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    const QString css = QGuiApplication::clipboard()->text();
-    // The custom properties in the order of the rows: background first.
-    static const QRegularExpression eigenschaft(QStringLiteral("^  --[a-z0-9-]+: #([0-9a-f]{6});"),
-                                                QRegularExpression::MultilineOption);
-    QStringList genannt;
-    for (auto treffer = eigenschaft.globalMatch(css); treffer.hasNext();)
-        genannt << treffer.next().captured(1).toUpper();
+    const QByteArray css = QGuiApplication::clipboard()->text().toUtf8();
+    // Read back as a paste reads it: each scheme it carries, background first.
+    const Schemalesung lesung = schemaLesen(std::string_view(css.constData(), std::size_t(css.size())));
+    if (lesung.status != Schemalesestatus::Gelesen)
+        return QStringLiteral("the CSS scheme cannot be read back: %1").arg(QString::fromUtf8(css));
+    const GelesenesSchema &gelesen = *lesung.schema;
+    if (gelesen.hatDunkel() != m_form->hatDunkel())
+        return QStringLiteral("the CSS scheme carries a dark scheme: %1, the page has one: %2")
+            .arg(gelesen.hatDunkel())
+            .arg(m_form->hatDunkel());
+    const auto namen = [](const std::array<std::optional<Elementfarbe>, ElementAnzahl> &satz) {
+        QStringList n;
+        for (const std::optional<Elementfarbe> &e : satz)
+            n << (e ? farbText(e->farbe) : QStringLiteral("-"));
+        return n;
+    };
+    const QStringList genannt = namen(m_form->dunkelGezeigt() ? gelesen.dunkel : gelesen.hell);
+    // The scheme not shown, as the page keeps it.
+    if (m_form->hatDunkel()) {
+        const Seitenschema seite = m_form->seitenschema();
+        const Farbsatz &verborgen = m_form->dunkelGezeigt() ? seite.hell : *seite.dunkel;
+        QStringList behalten;
+        for (const Elementfarbe &e : verborgen)
+            behalten << farbText(e.farbe);
+        const QStringList andere = namen(m_form->dunkelGezeigt() ? gelesen.hell : gelesen.dunkel);
+        if (andere != behalten)
+            return QStringLiteral("the CSS names %1 for the scheme not shown, the page keeps %2")
+                .arg(andere.join(u' '), behalten.join(u' '));
+    }
     QStringList gezeigt{
         farbText(control<Shape>(m_form.get(), QStringLiteral("Hintergrundflaeche"))->fillColour())};
     for (int i = 1; i <= 6; ++i)

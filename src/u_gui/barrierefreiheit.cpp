@@ -1,6 +1,7 @@
 // Accessible names for the window's controls where Qt finds none of its own.
 #include "barrierefreiheit.h"
 
+#include "elementnamen.h"
 #include "tform1.h"
 
 #include <QAccessible>
@@ -41,8 +42,12 @@ QString reiterTitel(QWidget *control)
 }
 } // namespace
 
-void barrierefreiheitEinrichten(TForm1 *fenster)
+void barrierefreiheitEinrichten(TForm1 *fenster, std::span<QWidget *const> elementzeilen)
 {
+    // Every row has the same buttons ("Kopieren", "fett", "Schrift"): a screen
+    // reader tells them apart by the row that holds them.
+    for (std::size_t zeile = 0; zeile < elementzeilen.size(); ++zeile)
+        elementzeilen[zeile]->setAccessibleName(elementname(zeile));
     for (QWidget *control : fenster->findChildren<QWidget *>()) {
         // Only the window's own components; Qt's inner parts name themselves.
         if (control->objectName().isEmpty() ||

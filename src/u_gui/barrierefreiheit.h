@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+class QWidget;
 class TForm1;
 
 // Gives screen readers a name for every registered control of the window.
@@ -11,6 +14,7 @@ class TForm1;
 // names a tab page after its tab, and otherwise takes the first line of the
 // hint, which does not change. Descriptions need nothing: Qt falls back to the
 // tooltip, and shapes describe their fill themselves. Multi-line fields pass
-// Tab on, so that the keyboard reaches every control. Run once, after the
-// window is built.
-void barrierefreiheitEinrichten(TForm1 *fenster);
+// Tab on, so that the keyboard reaches every control. Each panel of the
+// element column, given in the rows' order (0 the background), is named as its
+// element. Run once, after the window is built.
+void barrierefreiheitEinrichten(TForm1 *fenster, std::span<QWidget *const> elementzeilen);

@@ -1,64 +1,10 @@
 #include "tastenkuerzelfenster.h"
 
+#include "tastenkuerzel.h"
+
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QTableWidget>
-
-const QList<Tastenkuerzel> &tastenkuerzel()
-{
-    static const QList<Tastenkuerzel> liste = {
-        {{Qt::CTRL | Qt::Key_Z}, QStringLiteral("Rückgängig")},
-        {{Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}, QStringLiteral("Wiederholen")},
-        {{Qt::CTRL | Qt::SHIFT | Qt::Key_C}, QStringLiteral("Farbschema als CSS kopieren")},
-        {{Qt::CTRL | Qt::Key_V}, QStringLiteral("Farbe aus Zwischenablage einfügen")},
-        {{Qt::CTRL | Qt::Key_L}, QStringLiteral("Farbsehen öffnen")},
-        {{Qt::CTRL | Qt::SHIFT | Qt::Key_L}, QStringLiteral("Gewählte Zeile lesbar machen (AA)")},
-        {{Qt::ALT | Qt::Key_0}, QStringLiteral("Hintergrund auswählen")},
-        {{Qt::ALT | Qt::Key_1, Qt::ALT | Qt::Key_2, Qt::ALT | Qt::Key_3, Qt::ALT | Qt::Key_4,
-          Qt::ALT | Qt::Key_5, Qt::ALT | Qt::Key_6},
-         QStringLiteral("Überschrift, Menüpunkt 1 bis 4 oder Freitext auswählen")},
-        {{Qt::CTRL | Qt::Key_0}, QStringLiteral("Helligkeit auf 0 stellen")},
-        {{Qt::Key_Menu, Qt::SHIFT | Qt::Key_F10},
-         QStringLiteral("Kontextmenü öffnen, in einer Elementzeile deren Menü")},
-        {{Qt::Key_F1}, QStringLiteral("Diese Übersicht der Tastenkürzel")},
-    };
-    return liste;
-}
-
-namespace {
-QString tasteText(const QKeySequence &taste, bool deutsch)
-{
-    const QString portabel = taste.toString(QKeySequence::PortableText);
-    if (!deutsch)
-        return portabel;
-    // Written out here rather than left to Qt's translation, which the
-    // system may lack.
-    static const std::pair<const char *, QString> woerter[] = {
-        {"Ctrl", QStringLiteral("Strg")}, {"Shift", QStringLiteral("Umschalt")},
-        {"Menu", QStringLiteral("Menü")}, {"Del", QStringLiteral("Entf")},
-        {"Esc", QStringLiteral("Esc")},   {"Ins", QStringLiteral("Einfg")},
-    };
-    QStringList teile = portabel.split(QLatin1Char('+'));
-    for (QString &teil : teile) {
-        for (const auto &[englisch, deutschesWort] : woerter) {
-            if (teil == QLatin1String(englisch))
-                teil = deutschesWort;
-        }
-    }
-    return teile.join(QLatin1Char('+'));
-}
-} // namespace
-
-QString tastenText(const QList<QKeySequence> &tasten, bool deutsch)
-{
-    if (tasten.size() > 2)
-        return tasteText(tasten.first(), deutsch) + QStringLiteral(" … ") +
-               tasteText(tasten.last(), deutsch);
-    QStringList texte;
-    for (const QKeySequence &taste : tasten)
-        texte << tasteText(taste, deutsch);
-    return texte.join(QStringLiteral(", "));
-}
 
 Tastenkuerzelfenster::Tastenkuerzelfenster(QWidget *parent) : QDialog(parent)
 {

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 
 #include <chrono>
+#include <vector>
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
@@ -41,7 +42,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     baueElementspalte();
     baueFarbsehen();
 
-    barrierefreiheitEinrichten(this);
+    std::vector<QWidget *> elementzeilen;
+    for (const Element &e : m_elemente)
+        elementzeilen.push_back(e.panel);
+    barrierefreiheitEinrichten(this, elementzeilen);
     FormCreate(this);
     verlaufEinrichten();
     zwischenablageEinrichten();

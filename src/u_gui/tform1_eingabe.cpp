@@ -132,7 +132,7 @@ void TForm1::baueEingabeSeite()
     // textChanged, not textEdited: the entry is read after every change of its
     // text, and the validator has upper-cased it by then.
     connect(RGB_Eingabe, &QLineEdit::textChanged, this, [this] { RGB_EingabeChange(RGB_Eingabe); });
-    connect(ColorButton1, &ColorButton::colourChanged, this,
+    connect(ColorButton1, &ColorButton::colourChosen, this,
             [this](Farbwert farbe) { ColorButton1ColorChanged(ColorButton1, farbe); });
     connect(Zufallsfarbe, &QPushButton::clicked, this, [this] { ZufallsfarbeClick(); });
     connect(RGBA_to_RGB, &QPushButton::clicked, this, [this] { RGBA_to_RGBClick(RGBA_to_RGB); });

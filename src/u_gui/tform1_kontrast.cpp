@@ -6,6 +6,7 @@
 #include "farbsehenfenster.h"
 #include "kontrastanzeige.h"
 #include "kontrastzeile.h"
+#include "tastenkuerzel.h"
 
 #include <QAction>
 #include <QFrame>
@@ -30,11 +31,7 @@ void TForm1::baueKontrastanzeige(const Element &e, AnchorLayout *reihe, int zeil
 // The window itself is made as it first opens.
 void TForm1::baueFarbsehen()
 {
-    m_farbsehenOeffnen = new QAction(QStringLiteral("Farbsehen"), this);
-    m_farbsehenOeffnen->setObjectName(QStringLiteral("FarbsehenOeffnen"));
-    m_farbsehenOeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    m_farbsehenOeffnen->setShortcutContext(Qt::WindowShortcut);
-    addAction(m_farbsehenOeffnen);
+    m_farbsehenOeffnen = tastenaktion(Kuerzel::FarbsehenOeffnen, this);
     connect(m_farbsehenOeffnen, &QAction::triggered, this, &TForm1::farbsehenOeffnen);
 
     // Hidden, the window follows nothing; it is brought up to date as it opens.

@@ -8,6 +8,7 @@
 #include "seitenverlauf.h"
 #include "silentrangeslider.h"
 #include "tag.h"
+#include "tastenkuerzel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -51,10 +52,8 @@ void TForm1::lesbarEinrichten()
                 [this, stufe] { lesbarMachen(m_menuezeile, stufe); });
     }
 
-    m_lesbarMachen = komponente<QAction>(QStringLiteral("LesbarMachen"), this,
-                                         QStringLiteral("Lesbar machen (AA)"));
-    m_lesbarMachen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
-    addAction(m_lesbarMachen);
+    m_lesbarMachen = tastenaktion(Kuerzel::LesbarMachen, this);
+    m_komponenten.add(m_lesbarMachen);
     connect(m_lesbarMachen, &QAction::triggered, this, [this] {
         for (std::size_t zeile = 0; zeile < m_elemente.size(); ++zeile) {
             if (m_elemente[zeile].auswahl->isChecked()) {

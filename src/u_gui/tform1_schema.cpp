@@ -6,6 +6,7 @@
 #include "anchorlayout.h"
 #include "limitingspinbox.h"
 #include "qtfarbe.h"
+#include "tastenkuerzel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -87,11 +88,9 @@ private:
 void TForm1::schemaEinrichten()
 {
     m_markenfarbe = Grundfarbe();
-    m_schemaVorschlagen = komponente<QAction>(QStringLiteral("SchemaVorschlagen"), this,
-                                              QStringLiteral("Schema vorschlagen …"));
-    m_schemaVorschlagen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    m_schemaVorschlagen = tastenaktion(Kuerzel::SchemaVorschlagen, this);
     m_schemaVorschlagen->setShortcutVisibleInContextMenu(true);
-    addAction(m_schemaVorschlagen);
+    m_komponenten.add(m_schemaVorschlagen);
     connect(m_schemaVorschlagen, &QAction::triggered, this, &TForm1::schemavorschlaegeOeffnen);
     connect(Schemavorschlag, &QPushButton::clicked, this, &TForm1::schemavorschlaegeOeffnen);
 
@@ -247,10 +246,8 @@ void TForm1::schemaschalterEinrichten()
     connect(SchemaHell, &QPushButton::clicked, this, [this] { schemaWechseln(false); });
     connect(SchemaDunkel, &QPushButton::clicked, this, [this] { schemaWechseln(true); });
 
-    m_schemaUmschalten = komponente<QAction>(QStringLiteral("SchemaUmschalten"), this,
-                                             QStringLiteral("Helles oder dunkles Schema"));
-    m_schemaUmschalten->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    addAction(m_schemaUmschalten);
+    m_schemaUmschalten = tastenaktion(Kuerzel::SchemaUmschalten, this);
+    m_komponenten.add(m_schemaUmschalten);
     connect(m_schemaUmschalten, &QAction::triggered, this,
             [this] { schemaWechseln(!m_dunkelGezeigt); });
     new UmschaltenVorrang(this, m_schemaUmschalten);

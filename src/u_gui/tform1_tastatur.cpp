@@ -4,6 +4,7 @@
 
 #include "elementnamen.h"
 #include "silentrangeslider.h"
+#include "tastenkuerzel.h"
 #include "tastenkuerzelfenster.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -48,40 +50,34 @@ private:
 
 void TForm1::tastaturEinrichten()
 {
-    const auto taste = [this](const QString &name, const QString &text, QKeySequence tasten) {
-        auto *aktion = new QAction(text, this);
-        aktion->setObjectName(name);
-        aktion->setShortcut(tasten);
-        addAction(aktion);
-        return aktion;
-    };
-    // As a click on the toggle, which would also release a selected one.
-    for (std::size_t zeile = 0; zeile < m_elemente.size(); ++zeile) {
+    // One action per element row, the background's key first, each as a
+    // click on the row's toggle, which would also release a selected one.
+    const QList<QKeySequence> waehlen = tastenkuerzel(Kuerzel::HintergrundWaehlen).tasten +
+                                        tastenkuerzel(Kuerzel::TextzeileWaehlen).tasten;
+    Q_ASSERT(waehlen.size() == qsizetype(m_elemente.size()));
+    for (std::size_t zeile = 0; zeile < std::min(m_elemente.size(), std::size_t(waehlen.size()));
+         ++zeile) {
         QAbstractButton *auswahl = m_elemente[zeile].auswahl;
-        QAction *waehlen = taste(QStringLiteral("ZeileWaehlen%1").arg(zeile),
-                                 elementname(zeile) + QStringLiteral(" auswählen"),
-                                 QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + int(zeile))));
-        connect(waehlen, &QAction::triggered, auswahl, [auswahl] {
+        QAction *aktion = tastenaktion(QStringLiteral("ZeileWaehlen%1").arg(zeile),
+                                       elementname(zeile) + QStringLiteral(" auswählen"),
+                                       {waehlen[qsizetype(zeile)]}, this);
+        connect(aktion, &QAction::triggered, auswahl, [auswahl] {
             if (!auswahl->isChecked())
                 auswahl->click();
         });
     }
-    connect(taste(QStringLiteral("HelligkeitNull"), QStringLiteral("Helligkeit auf 0 stellen"),
-                  QKeySequence(Qt::CTRL | Qt::Key_0)),
-            &QAction::triggered, this, [this] { Regler_Abdunkeln_AufhellenContextPopup({}); });
+    connect(tastenaktion(Kuerzel::HelligkeitNull, this), &QAction::triggered, this,
+            [this] { Regler_Abdunkeln_AufhellenContextPopup({}); });
 
-    QAction *kontextmenue =
-        taste(QStringLiteral("Kontextmenue"), QStringLiteral("Kontextmenü"), QKeySequence());
-    kontextmenue->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
-    connect(kontextmenue, &QAction::triggered, this, &TForm1::kontextmenueMitTaste);
+    connect(tastenaktion(Kuerzel::Kontextmenue, this), &QAction::triggered, this,
+            &TForm1::kontextmenueMitTaste);
     for (const Element &e : m_elemente)
         new Zeilenmenuetaste(e.panel, [this, panel = e.panel](const QPoint &ort) {
             elementmenueOeffnen(panel, ort);
         });
 
-    connect(taste(QStringLiteral("TastenkuerzelZeigen"), QStringLiteral("Tastenkürzel"),
-                  QKeySequence(Qt::Key_F1)),
-            &QAction::triggered, this, &TForm1::tastenkuerzelZeigen);
+    connect(tastenaktion(Kuerzel::TastenkuerzelZeigen, this), &QAction::triggered, this,
+            &TForm1::tastenkuerzelZeigen);
 
     // Fusion shows little or nothing of keyboard focus on sliders and tabs;
     // the tab bar's style draws the mark there, and so on the sliders too.

@@ -7,6 +7,7 @@
 #include "schemalesen.h"
 #include "notice.h"
 #include "qtfarbe.h"
+#include "tastenkuerzel.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -22,21 +23,18 @@
 
 void TForm1::zwischenablageEinrichten()
 {
-    m_schemaKopieren = komponente<QAction>(QStringLiteral("FarbschemaKopieren"), this,
-                                           QStringLiteral("Farbschema als CSS kopieren"));
-    m_schemaKopieren->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    m_schemaKopieren = tastenaktion(Kuerzel::FarbschemaKopieren, this);
+    m_komponenten.add(m_schemaKopieren);
     connect(m_schemaKopieren, &QAction::triggered, this, &TForm1::farbschemaKopieren);
-    m_farbeEinfuegen = komponente<QAction>(QStringLiteral("FarbeEinfuegen"), this,
-                                           QStringLiteral("Farbe aus Zwischenablage einfügen"));
-    m_farbeEinfuegen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    m_farbeEinfuegen = tastenaktion(Kuerzel::FarbeEinfuegen, this);
+    m_komponenten.add(m_farbeEinfuegen);
     connect(m_farbeEinfuegen, &QAction::triggered, this, &TForm1::farbeEinfuegen);
 
+    // Window shortcuts: a focused text field keeps its own undo, redo and
+    // paste, and the rows' menu shows the keys beside its entries.
     for (QAction *aktion : {m_verlauf->rueckgaengigAktion(), m_verlauf->wiederholenAktion(),
-                            m_schemaKopieren, m_farbeEinfuegen}) {
-        // A window shortcut: a focused text field keeps its own Ctrl+Z and Ctrl+V.
+                            m_schemaKopieren, m_farbeEinfuegen})
         aktion->setShortcutVisibleInContextMenu(true);
-        addAction(aktion);
-    }
     for (const Element &e : m_elemente) {
         QFrame *panel = e.panel;
         panel->setContextMenuPolicy(Qt::CustomContextMenu);

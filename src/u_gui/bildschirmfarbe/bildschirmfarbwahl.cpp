@@ -59,6 +59,11 @@ Bildschirmfarbwahl::Bildschirmfarbwahl(QObject *parent)
         beenden();
         emit abgebrochen();
     });
+    connect(m_portal, &Portalfarbwahl::andersBeendet, this, [this] {
+        beenden();
+        // Not silent as a cancel is: it may have failed.
+        emit fehlgeschlagen(QStringLiteral("Farbwahl abgebrochen oder fehlgeschlagen"));
+    });
     connect(m_portal, &Portalfarbwahl::fehlgeschlagen, this, [this] {
         beenden();
         emit fehlgeschlagen(fehlerText());

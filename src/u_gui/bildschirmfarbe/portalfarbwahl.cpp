@@ -182,6 +182,10 @@ void Portalfarbwahl::antwort(uint antwort, const QVariantMap &ergebnis,
         emit abgebrochen();
         return;
     }
+    if (antwort == 2) {
+        emit andersBeendet();
+        return;
+    }
     const std::optional<Farbwert> farbe = antwort == 0 ? portalFarbe(ergebnis) : std::nullopt;
     if (farbe)
         emit gewaehlt(*farbe);

@@ -16,8 +16,9 @@ class QWidget;
 
 // The desktop portal's colour picker (org.freedesktop.portal.Screenshot's
 // PickColor), asked over the session bus without ever blocking. A pick ends in
-// exactly one of gewaehlt(), abgebrochen(), fehlgeschlagen() or fehlt(), always
-// after waehlen() has returned; schliessen() ends it with none of them.
+// exactly one of gewaehlt(), abgebrochen(), andersBeendet(), fehlgeschlagen()
+// or fehlt(), always after waehlen() has returned; schliessen() ends it with
+// none of them.
 class Portalfarbwahl : public QObject
 {
     Q_OBJECT
@@ -40,6 +41,10 @@ signals:
     void geprueft(bool vorhanden);
     void gewaehlt(Farbwert farbe);
     void abgebrochen();
+    // The portal's response 2, "ended in some other way": a failure, or a
+    // cancel where the backend cannot tell them apart (a cancelled slurp).
+    void andersBeendet();
+    // A D-Bus error, a portal gone mid-pick, or an answer without a colour.
     void fehlgeschlagen();
     // There is no portal to pick with, rather than one that failed.
     void fehlt();

@@ -1,6 +1,7 @@
 #include "seitenverlauf.h"
 
 #include "componentregistry.h"
+#include "tastenkuerzel.h"
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -64,13 +65,8 @@ Seitenverlauf::Seitenverlauf(QWidget *fenster, const ComponentRegistry &komponen
     m_stapel->setUndoLimit(Grenze);
     QCoreApplication::instance()->installEventFilter(this);
 
-    m_rueckgaengig = new QAction(QStringLiteral("Rückgängig"), fenster);
-    m_rueckgaengig->setObjectName(QStringLiteral("Rueckgaengig"));
-    m_rueckgaengig->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_wiederholen = new QAction(QStringLiteral("Wiederholen"), fenster);
-    m_wiederholen->setObjectName(QStringLiteral("Wiederholen"));
-    m_wiederholen->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    m_rueckgaengig = tastenaktion(Kuerzel::Rueckgaengig, fenster);
+    m_wiederholen = tastenaktion(Kuerzel::Wiederholen, fenster);
     m_rueckgaengig->setEnabled(false);
     m_wiederholen->setEnabled(false);
     connect(m_rueckgaengig, &QAction::triggered, this, &Seitenverlauf::rueckgaengig);

@@ -34,6 +34,7 @@ void ColorButton::setColour(Farbwert colour)
         return;
     m_colour = colour;
     update();
+    emit colourChanged(colour);
 }
 
 void ColorButton::chooseColour()
@@ -53,7 +54,7 @@ void ColorButton::chooseColour()
     if (result != QDialog::Accepted || chosen == m_colour)
         return;
     setColour(chosen);
-    emit colourChanged(chosen);
+    emit colourChosen(chosen);
 }
 
 void ColorButton::paintEvent(QPaintEvent *)

@@ -12,14 +12,14 @@ class QColorDialog;
 // pixels inside its face and, when clicked, lets the user pick another one in
 // Qt's colour dialog. The dialog is Qt's own on every desktop, created for the
 // click, preset to the button's colour and opened with its 16 custom colours
-// reset, so nothing defined in one opening reaches the next. colourChanged()
+// reset, so nothing defined in one opening reaches the next. colourChosen()
 // carries the colour the user confirmed and comes only when it differs from
-// the button's; setColour() from the program stays silent, so the property has
-// no change signal. Takes no keyboard focus.
+// the button's; colourChanged() follows every change, the program's too, as
+// the property's change signal. Takes no keyboard focus.
 class ColorButton : public QPushButton
 {
     Q_OBJECT
-    Q_PROPERTY(Farbwert colour READ colour WRITE setColour)
+    Q_PROPERTY(Farbwert colour READ colour WRITE setColour NOTIFY colourChanged)
 
 public:
     // Runs the prepared dialog modally and returns its QDialog::DialogCode.
@@ -28,6 +28,8 @@ public:
     explicit ColorButton(QWidget *parent = nullptr);
 
     Farbwert colour() const { return m_colour; }
+    // Does nothing when the colour is the current one; otherwise repaints and
+    // emits colourChanged(), never colourChosen().
     void setColour(Farbwert colour);
 
     // Replaces QDialog::exec(), so the dialog can be answered without a user.
@@ -38,6 +40,8 @@ public:
 
 signals:
     void colourChanged(Farbwert colour);
+    // The user confirmed another colour in the dialog; after colourChanged().
+    void colourChosen(Farbwert colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -16,6 +16,7 @@ void PaintBox::setColour(Farbwert colour)
         return;
     m_colour = colour;
     update();
+    emit colourChanged(colour);
 }
 
 void PaintBox::paintEvent(QPaintEvent *)

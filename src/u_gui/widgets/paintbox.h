@@ -15,7 +15,7 @@ class QPainter;
 class PaintBox : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(Farbwert colour READ colour WRITE setColour)
+    Q_PROPERTY(Farbwert colour READ colour WRITE setColour NOTIFY colourChanged)
 
 public:
     using PaintHandler = std::function<void(QObject *sender)>;
@@ -23,12 +23,16 @@ public:
     explicit PaintBox(QWidget *parent = nullptr);
 
     Farbwert colour() const { return m_colour; }
-    // Does nothing when the colour is the current one; otherwise repaints later.
+    // Does nothing when the colour is the current one; otherwise repaints later
+    // and emits colourChanged().
     void setColour(Farbwert colour);
 
     void setPaintHandler(PaintHandler handler) { m_paint = std::move(handler); }
 
     QPainter *canvas() const { return m_canvas; }
+
+signals:
+    void colourChanged(Farbwert colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

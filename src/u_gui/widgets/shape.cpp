@@ -63,6 +63,15 @@ void Shape::setFillColour(Farbwert colour)
         tellScreenReaders(this, QAccessible::NameChanged);
     if (m_fillChanged)
         m_fillChanged(this);
+    emit fillColourChanged(colour);
+}
+
+void Shape::setColour(Farbwert colour)
+{
+    if (colour == m_colour)
+        return;
+    m_colour = colour;
+    emit colourChanged(colour);
 }
 
 void Shape::setAccessibleNamePattern(const QString &pattern)

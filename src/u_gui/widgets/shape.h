@@ -8,8 +8,9 @@
 
 // A rectangle filled with one colour and, unless switched off, outlined by a
 // solid black line one pixel wide. The fill reports real changes through a
-// replaceable handler (by default the shape repaints itself); a second colour,
-// colour(), is kept for the program and never painted. The accessible
+// replaceable handler (by default the shape repaints itself), and then through
+// fillColourChanged(); a second colour, colour(), is kept for the program and
+// never painted. The accessible
 // description is the fill as RRGGBB, and the name may show it too; both are
 // made when a screen reader asks. Given a focus policy, it shows that it has
 // the focus by a dashed black-and-white frame two pixels wide inside its edge,
@@ -17,10 +18,11 @@
 class Shape : public QWidget
 {
     Q_OBJECT
-    // The fill reports its changes through the change handler, not a signal:
-    // the handler names the shape as the sender, as the window's handlers do.
-    Q_PROPERTY(Farbwert fillColour READ fillColour WRITE setFillColour)
-    Q_PROPERTY(Farbwert colour READ colour WRITE setColour)
+    // The window follows the fill through the change handler, which names the
+    // shape as the sender, as the window's handlers do; the signal is for the
+    // property's watchers.
+    Q_PROPERTY(Farbwert fillColour READ fillColour WRITE setFillColour NOTIFY fillColourChanged)
+    Q_PROPERTY(Farbwert colour READ colour WRITE setColour NOTIFY colourChanged)
     Q_PROPERTY(bool outlineVisible READ outlineVisible WRITE setOutlineVisible)
     Q_PROPERTY(
         QString accessibleNamePattern READ accessibleNamePattern WRITE setAccessibleNamePattern)
@@ -31,15 +33,18 @@ public:
     explicit Shape(QWidget *parent = nullptr);
 
     Farbwert fillColour() const { return m_fill; }
-    // Does nothing when the colour is the current one; otherwise stores it and
-    // runs the change handler with this shape as the sender.
+    // Does nothing when the colour is the current one; otherwise stores it,
+    // runs the change handler with this shape as the sender (the repaint,
+    // unless replaced) and emits fillColourChanged().
     void setFillColour(Farbwert colour);
 
     ChangeHandler fillChangeHandler() const { return m_fillChanged; }
     void setFillChangeHandler(ChangeHandler handler) { m_fillChanged = std::move(handler); }
 
     Farbwert colour() const { return m_colour; }
-    void setColour(Farbwert colour) { m_colour = colour; }
+    // Does nothing when the colour is the current one; otherwise stores it and
+    // emits colourChanged(). Nothing to repaint: it is not drawn.
+    void setColour(Farbwert colour);
 
     bool outlineVisible() const { return m_outline; }
     void setOutlineVisible(bool visible);
@@ -50,6 +55,8 @@ public:
     void setAccessibleNamePattern(const QString &pattern);
 
 signals:
+    void fillColourChanged(Farbwert colour);
+    void colourChanged(Farbwert colour);
     // Any mouse button pressed over the shape.
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     // Left button pressed and released over the shape.
