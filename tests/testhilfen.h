@@ -1,7 +1,8 @@
 #pragma once
 
 // What every test shares, the headless ones included: colours as data rows and
-// in failure messages. Widget tests add fensterhilfen.h.
+// in failure messages. Widget tests add widgethilfen.h, window tests
+// fensterhilfen.h.
 
 #include "farbwert.h"
 

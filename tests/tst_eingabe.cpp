@@ -355,11 +355,7 @@ void TestEingabe::feldMitDerGrundfarbeSetztDieHelligkeitZurueck()
 void TestEingabe::feldLaesstEingabeUndFarbknopfStehen()
 {
     auto *knopf = control<ColorButton>(m_form.get(), "ColorButton1");
-    knopf->setDialogRunner([](QColorDialog &dialog) {
-        dialog.setCurrentColor(alsQColor(Farbwert::ausKanaelen(0x12, 0x34, 0x56)));
-        dialog.accept();
-        return dialog.result();
-    });
+    knopf->setDialogRunner(farbdialogAntwort(Farbwert::ausKanaelen(0x12, 0x34, 0x56), true));
     QTest::mouseClick(knopf, Qt::LeftButton);
     QTest::keyClicks(control<QLineEdit>(m_form.get(), "RGB_Eingabe"), QStringLiteral("abc"));
 
@@ -530,7 +526,7 @@ void TestEingabe::farbdialogIstVoreingestellt()
             QVERIFY(!dialog.testOption(QColorDialog::NoButtons));
             QCOMPARE(dialog.parentWidget(), m_form.get());
         }();
-        return int(QDialog::Rejected);
+        return dialogBeenden(dialog, false);
     });
 
     QTest::mouseClick(knopf, Qt::LeftButton);
@@ -551,8 +547,7 @@ void TestEingabe::eigeneFarbenUeberlebenKeinOeffnen()
         // What "Add to Custom Colors" does.
         QColorDialog::setCustomColor(0, Qt::red);
         QColorDialog::setCustomColor(15, Qt::blue);
-        dialog.accept();
-        return dialog.result();
+        return dialogBeenden(dialog, true);
     });
     QColorDialog::setCustomColor(3, Qt::green);
 

@@ -255,11 +255,8 @@ void TestVerlauf::handeln(Handlung handlung) const
     }
     case Handlung::Farbdialog:
         m_form.zeigeSeite("TabSheet3");
-        w<ColorButton>(QStringLiteral("ColorButton1"))->setDialogRunner([](QColorDialog &dialog) {
-            dialog.setCurrentColor(alsQColor(Farbwert::ausKanaelen(0x34, 0x56, 0x78)));
-            dialog.accept();
-            return dialog.result();
-        });
+        w<ColorButton>(QStringLiteral("ColorButton1"))
+            ->setDialogRunner(farbdialogAntwort(Farbwert::ausKanaelen(0x34, 0x56, 0x78), true));
         klicke(QStringLiteral("ColorButton1"));
         break;
     case Handlung::Zufallsfarbe:
@@ -286,14 +283,15 @@ void TestVerlauf::handeln(Handlung handlung) const
         break;
     case Handlung::Schriftdialog:
     case Handlung::SchriftdialogAufGewaehlterZeile: {
-        w<FontColourDialog>(QStringLiteral("FontDialog1"))->setAnswer([](FontColourDialog &d) {
-            QFont schrift = d.currentFont();
-            schrift.setPointSize(17);
-            schrift.setItalic(true);
-            d.setCurrentFont(schrift);
-            d.setCurrentColour(QColor(0x80, 0x00, 0x80));
-            return true;
-        });
+        w<FontColourDialog>(QStringLiteral("FontDialog1"))
+            ->setDialogRunner([](FontColourDialog &d) {
+                QFont schrift = d.currentFont();
+                schrift.setPointSize(17);
+                schrift.setItalic(true);
+                d.setCurrentFont(schrift);
+                d.setCurrentColour(QColor(0x80, 0x00, 0x80));
+                return dialogBeenden(d, true);
+            });
         int zeile = 5;
         if (handlung == Handlung::SchriftdialogAufGewaehlterZeile) {
             for (zeile = 1; zeile < 6; ++zeile) {
@@ -470,9 +468,9 @@ void TestVerlauf::neuerSchrittVerwirftWiederholen()
 void TestVerlauf::abgebrochenerDialogIstKeinSchritt()
 {
     seiteEinrichten();
-    w<FontColourDialog>(QStringLiteral("FontDialog1"))->setAnswer([](FontColourDialog &d) {
+    w<FontColourDialog>(QStringLiteral("FontDialog1"))->setDialogRunner([](FontColourDialog &d) {
         d.setCurrentColour(QColor(Qt::red));
-        return false;
+        return dialogBeenden(d, false);
     });
     klicke(QStringLiteral("Schrift2"));
     QCoreApplication::processEvents();
@@ -693,9 +691,9 @@ void TestVerlauf::farbschemaAlsCss()
         if (zeile == 0)
             continue;
         const QString familie = familien[z.familie];
-        dialog->setAnswer([familie](FontColourDialog &d) {
+        dialog->setDialogRunner([familie](FontColourDialog &d) {
             d.setCurrentFont(QFont(familie));
-            return true;
+            return dialogBeenden(d, true);
         });
         klicke(QStringLiteral("Schrift%1").arg(zeile));
         auto *groesse = w<QSpinBox>(QStringLiteral("Groesse%1").arg(zeile));

@@ -537,12 +537,12 @@ void TestVorschau::anfangsschriften()
 
 void TestVorschau::fettErsetztDenStil()
 {
-    dialog()->setAnswer([](FontColourDialog &d) {
+    dialog()->setDialogRunner([](FontColourDialog &d) {
         QFont schrift = d.currentFont();
         schrift.setItalic(true);
         schrift.setUnderline(true);
         d.setCurrentFont(schrift);
-        return true;
+        return dialogBeenden(d, true);
     });
     QTest::mouseClick(widget(QStringLiteral("Schrift3")), Qt::LeftButton);
     QWidget *menue3 = widget(QStringLiteral("Menue3"));
@@ -565,13 +565,13 @@ void TestVorschau::fettErsetztDenStil()
 void TestVorschau::dialogDannGroesseUndFett()
 {
     QFont gezeigt;
-    dialog()->setAnswer([&gezeigt](FontColourDialog &d) {
+    dialog()->setDialogRunner([&gezeigt](FontColourDialog &d) {
         gezeigt = d.currentFont();
         QFont schrift = d.currentFont();
         schrift.setPointSize(20);
         schrift.setBold(true);
         d.setCurrentFont(schrift);
-        return true;
+        return dialogBeenden(d, true);
     });
     QTest::mouseClick(widget(QStringLiteral("Schrift2")), Qt::LeftButton);
     QCOMPARE(gezeigt.pointSize(), 10);
@@ -617,13 +617,13 @@ void TestVorschau::abbrechenAendertNichts()
     m_form->ReglerSetzen(farbeA);
     QWidget *menue2 = widget(QStringLiteral("Menue2"));
     const QFont vorher = menue2->font();
-    dialog()->setAnswer([](FontColourDialog &d) {
+    dialog()->setDialogRunner([](FontColourDialog &d) {
         QFont schrift = d.currentFont();
         schrift.setPointSize(30);
         schrift.setItalic(true);
         d.setCurrentFont(schrift);
         d.setCurrentColour(alsQColor(Farben::Rot));
-        return false;
+        return dialogBeenden(d, false);
     });
     QTest::mouseClick(widget(QStringLiteral("Schrift2")), Qt::LeftButton);
     QCOMPARE(menue2->font(), vorher);
@@ -636,9 +636,9 @@ void TestVorschau::dialogfarbeWirdGezeigtAberNichtGespeichert()
 {
     // A row that never had a colour offers the default colour and keeps it.
     QColor angeboten = Qt::green;
-    dialog()->setAnswer([&angeboten](FontColourDialog &d) {
+    dialog()->setDialogRunner([&angeboten](FontColourDialog &d) {
         angeboten = d.currentColour();
-        return true;
+        return dialogBeenden(d, true);
     });
     QTest::mouseClick(widget(QStringLiteral("Schrift1")), Qt::LeftButton);
     QVERIFY(!angeboten.isValid());
@@ -646,10 +646,10 @@ void TestVorschau::dialogfarbeWirdGezeigtAberNichtGespeichert()
 
     waehle(QStringLiteral("Zeile3"));
     m_form->ReglerSetzen(farbeA);
-    dialog()->setAnswer([&angeboten](FontColourDialog &d) {
+    dialog()->setDialogRunner([&angeboten](FontColourDialog &d) {
         angeboten = d.currentColour();
         d.setCurrentColour(alsQColor(Farbwert::ausKanaelen(0x12, 0x34, 0x56)));
-        return true;
+        return dialogBeenden(d, true);
     });
     QTest::mouseClick(widget(QStringLiteral("Schrift3")), Qt::LeftButton);
     QCOMPARE(angeboten, alsQColor(farbeA));

@@ -328,14 +328,14 @@ void TestZufallsbenutzung::schriftfarbeWaehlen()
                          .arg(farbe.isValid() ? farbe.name() : QStringLiteral("automatic"),
                               ok ? QStringLiteral("OK") : QStringLiteral("cancelled"));
     auto *dialog = control<FontColourDialog>(m_form.get(), QStringLiteral("FontDialog1"));
-    dialog->setAnswer([farbe, ok](FontColourDialog &d) {
+    dialog->setDialogRunner([farbe, ok](FontColourDialog &d) {
         d.setCurrentColour(farbe);
-        return ok;
+        return dialogBeenden(d, ok);
     });
     auto *knopf = control<QWidget>(m_form.get(), QStringLiteral("Schrift%1").arg(zeile));
     if (knopf->isVisible())
         QTest::mouseClick(knopf, Qt::LeftButton);
-    dialog->setAnswer(nullptr);
+    dialog->setDialogRunner(nullptr);
     const auto *feld = control<QWidget>(m_form.get(), QStringLiteral("Menue%1").arg(zeile));
     m_dialogfarben[std::size_t(zeile)].insert(
         ausQColor(feld->palette().color(QPalette::Text)).wert());
