@@ -1,17 +1,20 @@
 #pragma once
 
 // What the tests of the main window share beyond widgethilfen.h: the window of
-// a test function and its element rows' context menu.
+// a test function, waiting for its undo step, and its element rows' context
+// menu.
 
 #include "tform1.h"
 #include "widgethilfen.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDeadlineTimer>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 
 // The main window of a window test, made anew for each test function (in its
@@ -66,6 +69,19 @@ public:
 private:
     std::unique_ptr<TForm1> m_form;
 };
+
+// Lets the event loop run as it does between a person's keys and clicks, until
+// the window's undo history has compared the page after the latest input:
+// what changed until then is a step, or joined to the gesture under way. False
+// if the comparison never came.
+[[nodiscard]] inline bool verlaufAbwarten(const TForm1 *fenster)
+{
+    const QDeadlineTimer frist(std::chrono::seconds(10));
+    do {
+        QCoreApplication::processEvents();
+    } while (fenster->verlaufPruefungAusstehend() && !frist.hasExpired());
+    return !fenster->verlaufPruefungAusstehend();
+}
 
 // A point of an element row's panel with no control on it, where a right
 // click opens the rows' context menu; (-1, -1) where there is none.

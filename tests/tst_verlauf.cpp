@@ -177,7 +177,7 @@ void TestVerlauf::tasten(QWidget *ziel, Qt::Key taste, int anzahl) const
 {
     for (int i = 0; i < anzahl; ++i) {
         QTest::keyClick(ziel, taste);
-        QCoreApplication::processEvents();
+        QVERIFY(verlaufAbwarten(m_form.get()));
     }
 }
 
@@ -194,10 +194,10 @@ void TestVerlauf::ziehe(QSlider *regler, std::initializer_list<int> werte) const
     };
     const int *wert = werte.begin();
     QTest::mousePress(regler, taste, {}, stelle(*wert));
-    QCoreApplication::processEvents();
+    QVERIFY(verlaufAbwarten(m_form.get()));
     for (++wert; wert != werte.end(); ++wert) {
         QTest::mouseMove(regler, stelle(*wert));
-        QCoreApplication::processEvents();
+        QVERIFY(verlaufAbwarten(m_form.get()));
     }
     QTest::mouseRelease(regler, taste, {}, stelle(*(werte.end() - 1)));
 }
@@ -249,7 +249,7 @@ void TestVerlauf::handeln(Handlung handlung) const
         QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
         for (const char ziffer : {'2', '4', '6', '8', 'a', 'c'}) {
             QTest::keyClick(feld, ziffer);
-            QCoreApplication::processEvents();
+            QVERIFY(verlaufAbwarten(m_form.get()));
         }
         break;
     }
@@ -323,7 +323,7 @@ void TestVerlauf::handeln(Handlung handlung) const
 
 void TestVerlauf::amAnfangNichtsZuTun()
 {
-    QCoreApplication::processEvents();
+    QVERIFY(verlaufAbwarten(m_form.get()));
     QVERIFY(!kannRueckgaengig());
     QVERIFY(!kannWiederholen());
     const TForm1::Seitenzustand anfang = seite();
@@ -386,7 +386,7 @@ void TestVerlauf::jedeHandlungIstEinSchritt()
     strg(Qt::Key_Z);
     strg(Qt::Key_Y);
     QCOMPARE(seite(), nachher);
-    QCoreApplication::processEvents();
+    QVERIFY(verlaufAbwarten(m_form.get()));
     QCOMPARE(seite(), nachher);
     QVERIFY(!kannWiederholen());
 }
@@ -458,7 +458,7 @@ void TestVerlauf::neuerSchrittVerwirftWiederholen()
     strg(Qt::Key_Z);
     QVERIFY(kannWiederholen());
     handeln(Handlung::Fett);
-    QCoreApplication::processEvents();
+    QVERIFY(verlaufAbwarten(m_form.get()));
     QVERIFY(!kannWiederholen());
     strg(Qt::Key_Z);
     QCOMPARE(seite(), anfang);
@@ -473,7 +473,7 @@ void TestVerlauf::abgebrochenerDialogIstKeinSchritt()
         return dialogBeenden(d, false);
     });
     klicke(QStringLiteral("Schrift2"));
-    QCoreApplication::processEvents();
+    QVERIFY(verlaufAbwarten(m_form.get()));
     QVERIFY(!kannRueckgaengig());
 }
 
@@ -845,7 +845,7 @@ void TestVerlauf::einfuegen()
         QCOMPARE(seite(), vorher);
         QVERIFY(notiz()->isVisible());
         QCOMPARE(notiz()->text(), QStringLiteral("Keine Farbe in der Zwischenablage"));
-        QCoreApplication::processEvents();
+        QVERIFY(verlaufAbwarten(m_form.get()));
         QVERIFY(!kannRueckgaengig());
         return;
     }

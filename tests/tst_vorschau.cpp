@@ -852,7 +852,7 @@ void TestVorschau::freitextZeigtPlatzhalterInSeinerFarbe()
     m_form->ReglerSetzen(erste);
     QVERIFY(pixelIn(erste) > 0);
     // Recorded as a step of its own once the event loop is free.
-    QCoreApplication::processEvents();
+    QVERIFY(verlaufAbwarten(m_form.get()));
     m_form->ReglerSetzen(zweite);
     QVERIFY(pixelIn(zweite) > 0);
     QCOMPARE(pixelIn(erste), 0);

@@ -333,6 +333,9 @@ public:
     // Forgets every step, keeps the page as it is and from now on keeps at
     // most `grenze` steps, 0 for no limit: for tests and benchmarks.
     void verlaufNeuBeginnen(int grenze = VerlaufGrenze);
+    // Whether undo has still to compare the page after the latest input, for
+    // tests that wait for the step.
+    bool verlaufPruefungAusstehend() const;
 
 private:
     void verlaufEinrichten();

@@ -58,6 +58,9 @@ public:
     // The page may have changed without input, e.g. by a colour picked on the
     // screen: it is compared once the event loop is free.
     void pruefen();
+    // Whether that comparison is still to come: until it has run, a change
+    // made just now is no step yet.
+    bool pruefungAusstehend() const { return m_pruefungAngemeldet; }
     // Forgets every step, keeps the page as it is and from now on keeps at
     // most `grenze` steps, 0 for no limit.
     void neuBeginnen(int grenze = Grenze);
