@@ -2,6 +2,7 @@
 #include "colorbutton.h"
 #include "fensterhilfen.h"
 #include "hexeingabe.h"
+#include "palette.h"
 #include "qtfarbe.h"
 #include "shape.h"
 #include "tform1.h"
@@ -15,6 +16,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <array>
 
 class TestEingabe : public QObject
 {
@@ -36,6 +40,7 @@ private slots:
     void unlesbareEingabeAendertNichts();
 
     // The palette page.
+    void paletteNachIhrerRegel();
     void paletteFarbenUndRaster();
     void jedeMaustasteUebernimmtDieFarbe_data();
     void jedeMaustasteUebernimmtDieFarbe();
@@ -248,22 +253,50 @@ void TestEingabe::unlesbareEingabeAendertNichts()
 
 // ---- The palette
 
+// Each row one hue: the light tint (the hue's channels 255, the others 127),
+// the pure hue (255 and 0) and the dark shade (127 and 0), then a grey 51
+// darker than the row above, from white to black. Red, green and blue come
+// first, then their mixtures in turn: yellow, cyan, magenta.
+void TestEingabe::paletteNachIhrerRegel()
+{
+    QCOMPARE(Palettenspalten, 4);
+    QCOMPARE(std::size(Palettenfarben), std::size_t(24));
+    const auto kanaele = [](Farbwert f) {
+        return std::array<int, 3>{f.rot(), f.gruen(), f.blau()};
+    };
+    const auto ausKanaelen = [](std::array<int, 3> k) {
+        return Farbwert::ausKanaelen(k[0], k[1], k[2]);
+    };
+    std::array<std::array<int, 3>, 6> reine{};
+    for (int zeile = 0; zeile < 6; ++zeile) {
+        const Farbwert *reihe = &Palettenfarben[zeile * Palettenspalten];
+        const std::array<int, 3> rein = kanaele(reihe[1]);
+        reine[std::size_t(zeile)] = rein;
+        std::array<int, 3> hell{};
+        std::array<int, 3> dunkel{};
+        for (std::size_t k = 0; k < 3; ++k) {
+            QVERIFY2(rein[k] == 0 || rein[k] == 255, qPrintable(QString::number(zeile)));
+            hell[k] = rein[k] == 255 ? 255 : 127;
+            dunkel[k] = rein[k] == 255 ? 127 : 0;
+        }
+        QCOMPARE(reihe[0], ausKanaelen(hell));
+        QCOMPARE(reihe[2], ausKanaelen(dunkel));
+        const int grau = 255 - 51 * zeile;
+        QCOMPARE(reihe[3], Farbwert::ausKanaelen(grau, grau, grau));
+    }
+    QCOMPARE(ausKanaelen(reine[0]), Farben::Rot);
+    QCOMPARE(ausKanaelen(reine[1]), Farben::Limone);
+    QCOMPARE(ausKanaelen(reine[2]), Farben::Blau);
+    for (std::size_t zeile = 3; zeile < 6; ++zeile) {
+        std::array<int, 3> mischung{};
+        for (std::size_t k = 0; k < 3; ++k)
+            mischung[k] = std::max(reine[zeile - 3][k], reine[(zeile - 2) % 3][k]);
+        QCOMPARE(ausKanaelen(reine[zeile]), ausKanaelen(mischung));
+    }
+}
+
 void TestEingabe::paletteFarbenUndRaster()
 {
-    // Row by row as on the page, four to a row.
-    const Farbwert farben[24] = {
-        Farbwert::ausKanaelen(0xFF, 0x7F, 0x7F), Farben::Rot,
-        Farbwert::ausKanaelen(0x7F, 0, 0),       Farben::Weiss,
-        Farbwert::ausKanaelen(0x7F, 0xFF, 0x7F), Farben::Limone,
-        Farbwert::ausKanaelen(0, 0x7F, 0),       Farbwert::ausKanaelen(0xCC, 0xCC, 0xCC),
-        Farbwert::ausKanaelen(0x7F, 0x7F, 0xFF), Farben::Blau,
-        Farbwert::ausKanaelen(0, 0, 0x7F),       Farbwert::ausKanaelen(0x99, 0x99, 0x99),
-        Farbwert::ausKanaelen(0xFF, 0xFF, 0x7F), Farbwert::ausKanaelen(0xFF, 0xFF, 0),
-        Farbwert::ausKanaelen(0x7F, 0x7F, 0),    Farbwert::ausKanaelen(0x66, 0x66, 0x66),
-        Farbwert::ausKanaelen(0x7F, 0xFF, 0xFF), Farbwert::ausKanaelen(0, 0xFF, 0xFF),
-        Farbwert::ausKanaelen(0, 0x7F, 0x7F),    Farbwert::ausKanaelen(0x33, 0x33, 0x33),
-        Farbwert::ausKanaelen(0xFF, 0x7F, 0xFF), Farbwert::ausKanaelen(0xFF, 0, 0xFF),
-        Farbwert::ausKanaelen(0x7F, 0, 0x7F),    Farben::Schwarz};
     auto *seite = control<QWidget>(m_form.get(), "TabSheet2");
     // The designed page size: 20 pixels around and between the swatches.
     // The layout measures from the page's own corners.
@@ -275,20 +308,21 @@ void TestEingabe::paletteFarbenUndRaster()
         auto *feld = m_form->findChild<Shape *>(name);
         QVERIFY2(feld != nullptr, qPrintable(name));
         QCOMPARE(feld->parentWidget(), seite);
-        QCOMPARE(feld->fillColour(), farben[i]);
+        QCOMPARE(feld->fillColour(), Palettenfarben[i]);
         QVERIFY(feld->outlineVisible());
         QVERIFY(feld->toolTip().isEmpty());
         QCOMPARE(m_form->FindComponent(name), feld);
 
         const QRect g = feld->geometry();
-        const int spalte = i % 4;
+        const int spalte = i % Palettenspalten;
         QCOMPARE(g.width(), 58);
         QCOMPARE(g.x(), 20 + spalte * (58 + 20));
         QVERIFY2(g.height() == 34 || g.height() == 35, qPrintable(name));
-        if (i < 4)
+        if (i < Palettenspalten)
             QCOMPARE(g.y(), 20);
         else
-            QCOMPARE(g.y(), m_form->findChild<Shape *>(QStringLiteral("Shape%1").arg(i - 3))
+            QCOMPARE(g.y(), m_form->findChild<Shape *>(
+                                      QStringLiteral("Shape%1").arg(i + 1 - Palettenspalten))
                                     ->geometry()
                                     .bottom() +
                                 1 + 20);

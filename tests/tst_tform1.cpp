@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "elementnamen.h"
 #include "fensterhilfen.h"
 #include "helligkeit.h"
 #include "qtfarbe.h"
@@ -118,9 +119,6 @@ void TestTForm1::texteUndHinweise_data()
     zeile(QStringLiteral("Label6"), QStringLiteral("Hintergrund"), QString());
     zeile(QStringLiteral("KopierenHintergrund"), QStringLiteral("Kopieren"), kopieren);
     zeile(QStringLiteral("RGBAHintergrund"), uebernehmen, rgba);
-    const QString menuetexte[] = {QStringLiteral("Überschrift"), QStringLiteral("Menüpunkt 1"),
-                                  QStringLiteral("Menüpunkt 2"), QStringLiteral("Menüpunkt 3"),
-                                  QStringLiteral("Menüpunkt 4")};
     for (int i = 1; i <= 6; ++i) {
         const QString n = QString::number(i);
         zeile(QStringLiteral("Zeile") + n, QStringLiteral(" "), waehlen);
@@ -132,7 +130,7 @@ void TestTForm1::texteUndHinweise_data()
         zeile(QStringLiteral("Kopieren") + n, QStringLiteral("Kopieren"), kopieren);
         zeile(QStringLiteral("RGBA") + n, uebernehmen, rgba);
         if (i < 6)
-            zeile(QStringLiteral("Menue") + n, menuetexte[i - 1],
+            zeile(QStringLiteral("Menue") + n, elementname(std::size_t(i)),
                   QStringLiteral("Die Menüpunkte können geändert werden!"));
     }
     zeile(QStringLiteral("Menue6"), QString(),

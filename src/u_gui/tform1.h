@@ -2,6 +2,7 @@
 
 #include "componentregistry.h"
 #include "farbwert.h"
+#include "harmonien.h"
 #include "kontrast.h"
 #include "seitenverlauf.h"
 #include "shape.h"
@@ -128,7 +129,6 @@ public:
     // Shows the base colour on the page, or while the page is hidden notes
     // that it must when the page shows.
     void harmonienAktualisieren();
-    static constexpr std::size_t HarmonieAnzahl = 5;
 
 signals:
     // Emitted as the last step each time the mixing colour has been handed on
