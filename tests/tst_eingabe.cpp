@@ -1,5 +1,6 @@
 #include "anwendung.h"
 #include "colorbutton.h"
+#include "entwurf.h"
 #include "fensterhilfen.h"
 #include "hexeingabe.h"
 #include "palette.h"
@@ -298,9 +299,10 @@ void TestEingabe::paletteNachIhrerRegel()
 void TestEingabe::paletteFarbenUndRaster()
 {
     auto *seite = control<QWidget>(m_form.get(), "TabSheet2");
-    // The designed page size: 20 pixels around and between the swatches.
-    // The layout measures from the page's own corners.
-    seite->resize(332, 347);
+    // The designed page size; the layout measures from the page's own corners.
+    const QSize entworfen = Entwurf::Seite;
+    const int abstand = Entwurf::Palettenabstand;
+    seite->resize(entworfen);
     seite->layout()->setGeometry(seite->rect());
     int hoeheSumme = 0;
     for (int i = 0; i < 24; ++i) {
@@ -316,26 +318,26 @@ void TestEingabe::paletteFarbenUndRaster()
         const QRect g = feld->geometry();
         const int spalte = i % Palettenspalten;
         QCOMPARE(g.width(), 58);
-        QCOMPARE(g.x(), 20 + spalte * (58 + 20));
+        QCOMPARE(g.x(), abstand + spalte * (58 + abstand));
         QVERIFY2(g.height() == 34 || g.height() == 35, qPrintable(name));
         if (i < Palettenspalten)
-            QCOMPARE(g.y(), 20);
+            QCOMPARE(g.y(), abstand);
         else
             QCOMPARE(g.y(), m_form->findChild<Shape *>(
                                       QStringLiteral("Shape%1").arg(i + 1 - Palettenspalten))
                                     ->geometry()
                                     .bottom() +
-                                1 + 20);
+                                1 + abstand);
         if (spalte == 0)
             hoeheSumme += g.height();
     }
-    QCOMPARE(hoeheSumme, 347 - 2 * 20 - 5 * 20);
+    QCOMPARE(hoeheSumme, entworfen.height() - 2 * abstand - 5 * abstand);
 
     // Scaled in both directions when the page grows.
     seite->layout()->setGeometry(QRect(0, 0, 432, 470));
     const QRect g = m_form->findChild<Shape *>(QStringLiteral("Shape24"))->geometry();
-    QCOMPARE(g.right(), 432 - 20 - 1);
-    QCOMPARE(g.bottom(), 470 - 20 - 1);
+    QCOMPARE(g.right(), 432 - abstand - 1);
+    QCOMPARE(g.bottom(), 470 - abstand - 1);
     QCOMPARE(g.width(), 83);
     QCOMPARE(g.height(), 55);
 }
@@ -419,28 +421,30 @@ void TestEingabe::eingabeSeiteAufbau()
     QCOMPARE(knopf->focusPolicy(), Qt::NoFocus);
 
     // The layout measures from the page's own corners.
-    seite->resize(332, 347);
+    using namespace Entwurf;
+    seite->resize(Seite);
     seite->layout()->setGeometry(seite->rect());
     // The caption keeps its place and is as wide as its text, short of the field.
-    QCOMPARE(label->pos(), QPoint(10, 21));
-    QCOMPARE(label->height(), 14);
-    QVERIFY(label->width() >= 63);
+    QCOMPARE(label->pos(), Eingabebeschriftung.topLeft());
+    QCOMPARE(label->height(), Eingabebeschriftung.height());
+    QVERIFY(label->width() >= Eingabebeschriftung.width());
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
     QVERIFY(label->geometry().right() < feld->x());
-    QCOMPARE(feld->geometry(), QRect(106, 18, 80, 21));
-    QCOMPARE(knopf->geometry(), QRect(194, 16, 75, 25));
-    QCOMPARE(zufall->geometry(), QRect(10, 52, 313, 30));
-    QCOMPARE(misch->geometry(), QRect(10, 98, 313, 30));
+    QCOMPARE(feld->geometry(), Hexeingabe);
+    QCOMPARE(knopf->geometry(), Farbknopf);
+    QCOMPARE(zufall->geometry(), Zufallsknopf);
+    QCOMPARE(misch->geometry(), Mischfarbknopf);
     QWidget *bildschirm = control<QWidget>(m_form.get(), "Bildschirmfarbe");
-    QCOMPARE(bildschirm->geometry(), QRect(10, 144, 313, 30));
+    QCOMPARE(bildschirm->geometry(), Bildschirmknopf);
 
-    // Anchored left, top and right: only the two wide buttons follow the width.
-    seite->resize(432, 300);
+    // Anchored left, top and right: only the wide buttons follow the width.
+    const int breiter = 100;
+    seite->resize(Seite.width() + breiter, 300);
     seite->layout()->setGeometry(seite->rect());
-    QCOMPARE(zufall->geometry(), QRect(10, 52, 413, 30));
-    QCOMPARE(misch->geometry(), QRect(10, 98, 413, 30));
-    QCOMPARE(bildschirm->geometry(), QRect(10, 144, 413, 30));
-    QCOMPARE(knopf->geometry(), QRect(194, 16, 75, 25));
+    QCOMPARE(zufall->geometry(), Zufallsknopf.adjusted(0, 0, breiter, 0));
+    QCOMPARE(misch->geometry(), Mischfarbknopf.adjusted(0, 0, breiter, 0));
+    QCOMPARE(bildschirm->geometry(), Bildschirmknopf.adjusted(0, 0, breiter, 0));
+    QCOMPARE(knopf->geometry(), Farbknopf);
 }
 
 void TestEingabe::tabulatorFolge()
@@ -629,7 +633,7 @@ void TestEingabe::farbknopfZeichnetSeineFarbe()
     const QImage bild = knopf->grab().toImage();
     const int w = bild.width();
     const int h = bild.height();
-    QCOMPARE(QSize(w, h), QSize(75, 25));
+    QCOMPARE(QSize(w, h), Entwurf::Farbknopf.size());
     for (const QPoint &p : {QPoint(2, 2), QPoint(w - 3, 2), QPoint(2, h - 3), QPoint(w - 3, h - 3),
                             QPoint(w / 2, 2), QPoint(2, h / 2)})
         QCOMPARE(ausQColor(bild.pixelColor(p)), Farben::Schwarz);

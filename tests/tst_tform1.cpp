@@ -1,5 +1,6 @@
 #include "anwendung.h"
 #include "elementnamen.h"
+#include "entwurf.h"
 #include "fensterhilfen.h"
 #include "helligkeit.h"
 #include "qtfarbe.h"
@@ -33,6 +34,7 @@ private slots:
     void cleanup() { m_form.schliessen(); }
 
     void fensterRahmen();
+    void entwurfPasstZusammen();
     void texteUndHinweise_data();
     void texteUndHinweise();
     void seitenUndStartseite();
@@ -66,10 +68,55 @@ void TestTForm1::fensterRahmen()
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Chromela"));
     QVERIFY(!m_form->windowIcon().isNull());
     QVERIFY(m_form.zeigen());
-    QCOMPARE(control<QWidget>(m_form.get(), "Vorschau")->width(), 278);
-    QCOMPARE(control<QWidget>(m_form.get(), "Panel3")->width(), 286);
-    QCOMPARE(control<QWidget>(m_form.get(), "Vorschau")->geometry().topLeft(), QPoint(10, 10));
-    QCOMPARE(control<QGroupBox>(m_form.get(), "GB_Mischfarbe")->height(), 142);
+    QCOMPARE(control<QWidget>(m_form.get(), "Vorschau")->width(), Entwurf::Vorschau.width());
+    QCOMPARE(control<QWidget>(m_form.get(), "Panel3")->width(), Entwurf::Elementspalte.width());
+    QCOMPARE(control<QWidget>(m_form.get(), "Vorschau")->geometry().topLeft(),
+             QPoint(Entwurf::FensterRand, Entwurf::FensterRand));
+    QCOMPARE(control<QGroupBox>(m_form.get(), "GB_Mischfarbe")->height(), Entwurf::MischfarbeHoehe);
+}
+
+// The designed places fit together: the element rows fill their column, and in
+// every container each control lies inside and covers no other.
+void TestTForm1::entwurfPasstZusammen()
+{
+    using namespace Entwurf;
+    QCOMPARE(Hintergrundzeile.hoehe + 6 * Textzeile.hoehe, Elementspalte.height());
+    const auto pruefen = [](const char *behaelter, QSize groesse, const QList<QRect> &orte) {
+        for (qsizetype i = 0; i < orte.size(); ++i) {
+            if (!QRect(QPoint(), groesse).contains(orte[i]))
+                return QStringLiteral("%1: place %2 lies outside")
+                    .arg(QLatin1String(behaelter))
+                    .arg(i);
+            for (qsizetype j = 0; j < i; ++j) {
+                if (orte[i].intersects(orte[j]))
+                    return QStringLiteral("%1: places %2 and %3 overlap")
+                        .arg(QLatin1String(behaelter))
+                        .arg(j)
+                        .arg(i);
+            }
+        }
+        return QString();
+    };
+    QList<QRect> vorschau{Freitext};
+    for (int i = 0; i < 5; ++i)
+        vorschau << Ueberschrift.translated(0, Ueberschrift.height() * i);
+    const QString fehler[] = {
+        pruefen("preview", Vorschau, vorschau),
+        pruefen("background row", QSize(Elementspalte.width(), Hintergrundzeile.hoehe),
+                {Hintergrundzeile.auswahl, Hintergrundbeschriftung, Hintergrundzeile.kopieren,
+                 Hintergrundzeile.uebernehmen}),
+        pruefen("text row", QSize(Elementspalte.width(), Textzeile.hoehe),
+                {Textzeile.auswahl, Fett, Groesse, Schrift, Textzeile.kontrast, Textzeile.kopieren,
+                 Textzeile.uebernehmen}),
+        pruefen("page Eingabe", Seite,
+                {Eingabebeschriftung, Hexeingabe, Farbknopf, Zufallsknopf, Mischfarbknopf,
+                 Bildschirmknopf}),
+        pruefen("page Variationen", Seite,
+                {Anzahlbeschriftung, Anzahl, Variationsreihe,
+                 Variationsreihe.translated(0, Variationsreihe.height())}),
+    };
+    for (const QString &f : fehler)
+        QVERIFY2(f.isEmpty(), qPrintable(f));
 }
 
 namespace {

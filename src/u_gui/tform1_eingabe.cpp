@@ -17,18 +17,12 @@
 
 #include <vector>
 
-namespace {
-// The three buttons under the hex entry, one under the other.
-constexpr int KnopfLinks = 10;
-constexpr QSize Knopf(313, 30);
-
-} // namespace
-
 void TForm1::baueFarbenSeite()
 {
     auto *raster = new QGridLayout(TabSheet2);
-    raster->setContentsMargins(20, 20, 20, 20);
-    raster->setSpacing(20);
+    constexpr int abstand = Entwurf::Palettenabstand;
+    raster->setContentsMargins(abstand, abstand, abstand, abstand);
+    raster->setSpacing(abstand);
     std::vector<Shape *> felder;
     auto *tastatur = new SwatchKeyboard(TabSheet2, Palettenspalten);
     for (int i = 0; i < int(std::size(Palettenfarben)); ++i) {
@@ -87,12 +81,12 @@ void TForm1::baueEingabeSeite()
         "Nimmt eine Farbe von einer beliebigen Stelle des Bildschirms als Grundfarbe"));
 
     auto *orte = new AnchorLayout(TabSheet3, Entwurf::Seite);
-    orte->addAnchored(Label7, QRect(10, 21, 63, 14), {}, nullptr, true);
-    orte->addAnchored(RGB_Eingabe, QRect(106, 18, 80, 21));
-    orte->addAnchored(ColorButton1, QRect(194, 16, 75, 25));
-    orte->addAnchored(Zufallsfarbe, QRect(QPoint(KnopfLinks, 52), Knopf), AnchorLayout::Right);
-    orte->addAnchored(RGBA_to_RGB, QRect(QPoint(KnopfLinks, 98), Knopf), AnchorLayout::Right);
-    orte->addAnchored(Bildschirmfarbe, QRect(QPoint(KnopfLinks, 144), Knopf), AnchorLayout::Right);
+    orte->addAnchored(Label7, Entwurf::Eingabebeschriftung, {}, nullptr, true);
+    orte->addAnchored(RGB_Eingabe, Entwurf::Hexeingabe);
+    orte->addAnchored(ColorButton1, Entwurf::Farbknopf);
+    orte->addAnchored(Zufallsfarbe, Entwurf::Zufallsknopf, AnchorLayout::Right);
+    orte->addAnchored(RGBA_to_RGB, Entwurf::Mischfarbknopf, AnchorLayout::Right);
+    orte->addAnchored(Bildschirmfarbe, Entwurf::Bildschirmknopf, AnchorLayout::Right);
 
     setTabOrder(RGB_Eingabe, Zufallsfarbe);
     setTabOrder(Zufallsfarbe, RGBA_to_RGB);
