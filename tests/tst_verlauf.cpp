@@ -28,6 +28,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -115,6 +116,7 @@ private slots:
     void alleHandlungenZurueckUndWieder();
     void ziehenIstEinSchritt();
     void zweiZuegeSindZweiSchritte();
+    void zuegeDesFenstersystemsSindZweiSchritte();
     void neuerSchrittVerwirftWiederholen();
     void abgebrochenerDialogIstKeinSchritt();
     void eingabefeldUndFarbknopfBleiben();
@@ -443,6 +445,42 @@ void TestVerlauf::zweiZuegeSindZweiSchritte()
     ziehe(rot, {40, 80});
     const TForm1::Seitenzustand nachDemErsten = seite();
     ziehe(rot, {120, 160});
+
+    strg(Qt::Key_Z);
+    QCOMPARE(seite(), nachDemErsten);
+    strg(Qt::Key_Z);
+    QCOMPARE(seite(), anfang);
+}
+
+// As the window system delivers them, each event is made where the one
+// before it was: a new press there is still a new gesture.
+void TestVerlauf::zuegeDesFenstersystemsSindZweiSchritte()
+{
+    seiteEinrichten();
+    auto *rot = w<QSlider>(QStringLiteral("Regler_Rot"));
+    const auto taste =
+        Qt::MouseButton(rot->style()->styleHint(QStyle::SH_Slider_AbsoluteSetButtons));
+    QWindow *fenster = m_form->windowHandle();
+    const auto stelle = [&](int wert) {
+        return rot->mapTo(m_form.get(),
+                          QPoint(QStyle::sliderPositionFromValue(rot->minimum(), rot->maximum(),
+                                                                 wert, rot->width()),
+                                 rot->height() / 2));
+    };
+    const auto ziehen = [&](int von, int bis) {
+        QTest::mousePress(fenster, taste, {}, stelle(von));
+        QVERIFY(verlaufAbwarten(m_form.get()));
+        QTest::mouseMove(fenster, stelle(bis));
+        QVERIFY(verlaufAbwarten(m_form.get()));
+        QTest::mouseRelease(fenster, taste, {}, stelle(bis));
+        QVERIFY(verlaufAbwarten(m_form.get()));
+    };
+    const TForm1::Seitenzustand anfang = seite();
+    ziehen(40, 80);
+    const TForm1::Seitenzustand nachDemErsten = seite();
+    QVERIFY(nachDemErsten != anfang);
+    ziehen(120, 160);
+    QVERIFY(seite() != nachDemErsten);
 
     strg(Qt::Key_Z);
     QCOMPARE(seite(), nachDemErsten);

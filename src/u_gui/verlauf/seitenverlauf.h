@@ -93,8 +93,11 @@ private:
     QList<const QObject *> m_stufenweise;
     Seitenzustand m_aufgezeichnet; // the page as the newest step left it
     Eingabe m_eingabe;
-    // Only compared with, never read: the input event seen last and where.
+    // The input event seen last and where; its address is only compared with,
+    // never read.
     const QEvent *m_letzteEingabe = nullptr;
+    int m_letzteArt = 0; // its QEvent::Type
+    quint64 m_letzteZeit = 0;
     QPointer<QWidget> m_letztesZiel;
     bool m_pruefungAngemeldet = false;
     QUndoStack *m_stapel = nullptr;
