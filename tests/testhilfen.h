@@ -1,7 +1,7 @@
 #pragma once
 
 // What every test shares, the headless ones included: colours as data rows and
-// in failure messages, and counting events. Tests of the window add
+// in failure messages. Widget tests add widgethilfen.h, window tests
 // fensterhilfen.h.
 
 #include "farbwert.h"
@@ -50,29 +50,3 @@ constexpr std::uint32_t FarbSchrittweite = 3;
 #else
 constexpr std::uint32_t FarbSchrittweite = 1;
 #endif
-
-// Counts the events of one type that the widgets it is installed on receive;
-// for widget tests, but needs no window.
-class EreignisZaehler : public QObject
-{
-public:
-    explicit EreignisZaehler(QEvent::Type typ) : m_typ(typ) {}
-    int anzahl = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == m_typ)
-            ++anzahl;
-        return false;
-    }
-
-private:
-    QEvent::Type m_typ;
-};
-
-class PaintZaehler : public EreignisZaehler
-{
-public:
-    PaintZaehler() : EreignisZaehler(QEvent::Paint) {}
-};

@@ -1,7 +1,9 @@
 #include "anwendung.h"
 #include "colorbutton.h"
+#include "entwurf.h"
 #include "fensterhilfen.h"
 #include "hexeingabe.h"
+#include "palette.h"
 #include "qtfarbe.h"
 #include "shape.h"
 #include "tform1.h"
@@ -15,6 +17,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <array>
 
 class TestEingabe : public QObject
 {
@@ -36,6 +41,7 @@ private slots:
     void unlesbareEingabeAendertNichts();
 
     // The palette page.
+    void paletteNachIhrerRegel();
     void paletteFarbenUndRaster();
     void jedeMaustasteUebernimmtDieFarbe_data();
     void jedeMaustasteUebernimmtDieFarbe();
@@ -248,26 +254,55 @@ void TestEingabe::unlesbareEingabeAendertNichts()
 
 // ---- The palette
 
+// Each row one hue: the light tint (the hue's channels 255, the others 127),
+// the pure hue (255 and 0) and the dark shade (127 and 0), then a grey 51
+// darker than the row above, from white to black. Red, green and blue come
+// first, then their mixtures in turn: yellow, cyan, magenta.
+void TestEingabe::paletteNachIhrerRegel()
+{
+    QCOMPARE(Palettenspalten, 4);
+    QCOMPARE(std::size(Palettenfarben), std::size_t(24));
+    const auto kanaele = [](Farbwert f) {
+        return std::array<int, 3>{f.rot(), f.gruen(), f.blau()};
+    };
+    const auto ausKanaelen = [](std::array<int, 3> k) {
+        return Farbwert::ausKanaelen(k[0], k[1], k[2]);
+    };
+    std::array<std::array<int, 3>, 6> reine{};
+    for (int zeile = 0; zeile < 6; ++zeile) {
+        const Farbwert *reihe = &Palettenfarben[zeile * Palettenspalten];
+        const std::array<int, 3> rein = kanaele(reihe[1]);
+        reine[std::size_t(zeile)] = rein;
+        std::array<int, 3> hell{};
+        std::array<int, 3> dunkel{};
+        for (std::size_t k = 0; k < 3; ++k) {
+            QVERIFY2(rein[k] == 0 || rein[k] == 255, qPrintable(QString::number(zeile)));
+            hell[k] = rein[k] == 255 ? 255 : 127;
+            dunkel[k] = rein[k] == 255 ? 127 : 0;
+        }
+        QCOMPARE(reihe[0], ausKanaelen(hell));
+        QCOMPARE(reihe[2], ausKanaelen(dunkel));
+        const int grau = 255 - 51 * zeile;
+        QCOMPARE(reihe[3], Farbwert::ausKanaelen(grau, grau, grau));
+    }
+    QCOMPARE(ausKanaelen(reine[0]), Farben::Rot);
+    QCOMPARE(ausKanaelen(reine[1]), Farben::Limone);
+    QCOMPARE(ausKanaelen(reine[2]), Farben::Blau);
+    for (std::size_t zeile = 3; zeile < 6; ++zeile) {
+        std::array<int, 3> mischung{};
+        for (std::size_t k = 0; k < 3; ++k)
+            mischung[k] = std::max(reine[zeile - 3][k], reine[(zeile - 2) % 3][k]);
+        QCOMPARE(ausKanaelen(reine[zeile]), ausKanaelen(mischung));
+    }
+}
+
 void TestEingabe::paletteFarbenUndRaster()
 {
-    // Row by row as on the page, four to a row.
-    const Farbwert farben[24] = {
-        Farbwert::ausKanaelen(0xFF, 0x7F, 0x7F), Farben::Rot,
-        Farbwert::ausKanaelen(0x7F, 0, 0),       Farben::Weiss,
-        Farbwert::ausKanaelen(0x7F, 0xFF, 0x7F), Farben::Limone,
-        Farbwert::ausKanaelen(0, 0x7F, 0),       Farbwert::ausKanaelen(0xCC, 0xCC, 0xCC),
-        Farbwert::ausKanaelen(0x7F, 0x7F, 0xFF), Farben::Blau,
-        Farbwert::ausKanaelen(0, 0, 0x7F),       Farbwert::ausKanaelen(0x99, 0x99, 0x99),
-        Farbwert::ausKanaelen(0xFF, 0xFF, 0x7F), Farbwert::ausKanaelen(0xFF, 0xFF, 0),
-        Farbwert::ausKanaelen(0x7F, 0x7F, 0),    Farbwert::ausKanaelen(0x66, 0x66, 0x66),
-        Farbwert::ausKanaelen(0x7F, 0xFF, 0xFF), Farbwert::ausKanaelen(0, 0xFF, 0xFF),
-        Farbwert::ausKanaelen(0, 0x7F, 0x7F),    Farbwert::ausKanaelen(0x33, 0x33, 0x33),
-        Farbwert::ausKanaelen(0xFF, 0x7F, 0xFF), Farbwert::ausKanaelen(0xFF, 0, 0xFF),
-        Farbwert::ausKanaelen(0x7F, 0, 0x7F),    Farben::Schwarz};
     auto *seite = control<QWidget>(m_form.get(), "TabSheet2");
-    // The designed page size: 20 pixels around and between the swatches.
-    // The layout measures from the page's own corners.
-    seite->resize(332, 347);
+    // The designed page size; the layout measures from the page's own corners.
+    const QSize entworfen = Entwurf::Seite;
+    const int abstand = Entwurf::Palettenabstand;
+    seite->resize(entworfen);
     seite->layout()->setGeometry(seite->rect());
     int hoeheSumme = 0;
     for (int i = 0; i < 24; ++i) {
@@ -275,33 +310,34 @@ void TestEingabe::paletteFarbenUndRaster()
         auto *feld = m_form->findChild<Shape *>(name);
         QVERIFY2(feld != nullptr, qPrintable(name));
         QCOMPARE(feld->parentWidget(), seite);
-        QCOMPARE(feld->fillColour(), farben[i]);
+        QCOMPARE(feld->fillColour(), Palettenfarben[i]);
         QVERIFY(feld->outlineVisible());
         QVERIFY(feld->toolTip().isEmpty());
         QCOMPARE(m_form->FindComponent(name), feld);
 
         const QRect g = feld->geometry();
-        const int spalte = i % 4;
+        const int spalte = i % Palettenspalten;
         QCOMPARE(g.width(), 58);
-        QCOMPARE(g.x(), 20 + spalte * (58 + 20));
+        QCOMPARE(g.x(), abstand + spalte * (58 + abstand));
         QVERIFY2(g.height() == 34 || g.height() == 35, qPrintable(name));
-        if (i < 4)
-            QCOMPARE(g.y(), 20);
+        if (i < Palettenspalten)
+            QCOMPARE(g.y(), abstand);
         else
-            QCOMPARE(g.y(), m_form->findChild<Shape *>(QStringLiteral("Shape%1").arg(i - 3))
+            QCOMPARE(g.y(), m_form->findChild<Shape *>(
+                                      QStringLiteral("Shape%1").arg(i + 1 - Palettenspalten))
                                     ->geometry()
                                     .bottom() +
-                                1 + 20);
+                                1 + abstand);
         if (spalte == 0)
             hoeheSumme += g.height();
     }
-    QCOMPARE(hoeheSumme, 347 - 2 * 20 - 5 * 20);
+    QCOMPARE(hoeheSumme, entworfen.height() - 2 * abstand - 5 * abstand);
 
     // Scaled in both directions when the page grows.
     seite->layout()->setGeometry(QRect(0, 0, 432, 470));
     const QRect g = m_form->findChild<Shape *>(QStringLiteral("Shape24"))->geometry();
-    QCOMPARE(g.right(), 432 - 20 - 1);
-    QCOMPARE(g.bottom(), 470 - 20 - 1);
+    QCOMPARE(g.right(), 432 - abstand - 1);
+    QCOMPARE(g.bottom(), 470 - abstand - 1);
     QCOMPARE(g.width(), 83);
     QCOMPARE(g.height(), 55);
 }
@@ -355,11 +391,7 @@ void TestEingabe::feldMitDerGrundfarbeSetztDieHelligkeitZurueck()
 void TestEingabe::feldLaesstEingabeUndFarbknopfStehen()
 {
     auto *knopf = control<ColorButton>(m_form.get(), "ColorButton1");
-    knopf->setDialogRunner([](QColorDialog &dialog) {
-        dialog.setCurrentColor(alsQColor(Farbwert::ausKanaelen(0x12, 0x34, 0x56)));
-        dialog.accept();
-        return dialog.result();
-    });
+    knopf->setDialogRunner(farbdialogAntwort(Farbwert::ausKanaelen(0x12, 0x34, 0x56), true));
     QTest::mouseClick(knopf, Qt::LeftButton);
     QTest::keyClicks(control<QLineEdit>(m_form.get(), "RGB_Eingabe"), QStringLiteral("abc"));
 
@@ -389,28 +421,30 @@ void TestEingabe::eingabeSeiteAufbau()
     QCOMPARE(knopf->focusPolicy(), Qt::NoFocus);
 
     // The layout measures from the page's own corners.
-    seite->resize(332, 347);
+    using namespace Entwurf;
+    seite->resize(Seite);
     seite->layout()->setGeometry(seite->rect());
     // The caption keeps its place and is as wide as its text, short of the field.
-    QCOMPARE(label->pos(), QPoint(10, 21));
-    QCOMPARE(label->height(), 14);
-    QVERIFY(label->width() >= 63);
+    QCOMPARE(label->pos(), Eingabebeschriftung.topLeft());
+    QCOMPARE(label->height(), Eingabebeschriftung.height());
+    QVERIFY(label->width() >= Eingabebeschriftung.width());
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
     QVERIFY(label->geometry().right() < feld->x());
-    QCOMPARE(feld->geometry(), QRect(106, 18, 80, 21));
-    QCOMPARE(knopf->geometry(), QRect(194, 16, 75, 25));
-    QCOMPARE(zufall->geometry(), QRect(10, 52, 313, 30));
-    QCOMPARE(misch->geometry(), QRect(10, 98, 313, 30));
+    QCOMPARE(feld->geometry(), Hexeingabe);
+    QCOMPARE(knopf->geometry(), Farbknopf);
+    QCOMPARE(zufall->geometry(), Zufallsknopf);
+    QCOMPARE(misch->geometry(), Mischfarbknopf);
     QWidget *bildschirm = control<QWidget>(m_form.get(), "Bildschirmfarbe");
-    QCOMPARE(bildschirm->geometry(), QRect(10, 144, 313, 30));
+    QCOMPARE(bildschirm->geometry(), Bildschirmknopf);
 
-    // Anchored left, top and right: only the two wide buttons follow the width.
-    seite->resize(432, 300);
+    // Anchored left, top and right: only the wide buttons follow the width.
+    const int breiter = 100;
+    seite->resize(Seite.width() + breiter, 300);
     seite->layout()->setGeometry(seite->rect());
-    QCOMPARE(zufall->geometry(), QRect(10, 52, 413, 30));
-    QCOMPARE(misch->geometry(), QRect(10, 98, 413, 30));
-    QCOMPARE(bildschirm->geometry(), QRect(10, 144, 413, 30));
-    QCOMPARE(knopf->geometry(), QRect(194, 16, 75, 25));
+    QCOMPARE(zufall->geometry(), Zufallsknopf.adjusted(0, 0, breiter, 0));
+    QCOMPARE(misch->geometry(), Mischfarbknopf.adjusted(0, 0, breiter, 0));
+    QCOMPARE(bildschirm->geometry(), Bildschirmknopf.adjusted(0, 0, breiter, 0));
+    QCOMPARE(knopf->geometry(), Farbknopf);
 }
 
 void TestEingabe::tabulatorFolge()
@@ -530,7 +564,7 @@ void TestEingabe::farbdialogIstVoreingestellt()
             QVERIFY(!dialog.testOption(QColorDialog::NoButtons));
             QCOMPARE(dialog.parentWidget(), m_form.get());
         }();
-        return int(QDialog::Rejected);
+        return dialogBeenden(dialog, false);
     });
 
     QTest::mouseClick(knopf, Qt::LeftButton);
@@ -551,8 +585,7 @@ void TestEingabe::eigeneFarbenUeberlebenKeinOeffnen()
         // What "Add to Custom Colors" does.
         QColorDialog::setCustomColor(0, Qt::red);
         QColorDialog::setCustomColor(15, Qt::blue);
-        dialog.accept();
-        return dialog.result();
+        return dialogBeenden(dialog, true);
     });
     QColorDialog::setCustomColor(3, Qt::green);
 
@@ -600,7 +633,7 @@ void TestEingabe::farbknopfZeichnetSeineFarbe()
     const QImage bild = knopf->grab().toImage();
     const int w = bild.width();
     const int h = bild.height();
-    QCOMPARE(QSize(w, h), QSize(75, 25));
+    QCOMPARE(QSize(w, h), Entwurf::Farbknopf.size());
     for (const QPoint &p : {QPoint(2, 2), QPoint(w - 3, 2), QPoint(2, h - 3), QPoint(w - 3, h - 3),
                             QPoint(w / 2, 2), QPoint(2, h / 2)})
         QCOMPARE(ausQColor(bild.pixelColor(p)), Farben::Schwarz);

@@ -1,4 +1,5 @@
 #include "dunkelschema.h"
+#include "entwurf.h"
 #include "fensterhilfen.h"
 #include "seitenhilfen.h"
 
@@ -95,9 +96,9 @@ private slots:
         QVERIFY(hell()->isChecked());
         QVERIFY(!dunkel()->isChecked());
         // At the designed width the designed places; anchored top and right.
-        const int zuviel = panel->width() - 286;
-        QCOMPARE(hell()->geometry(), QRect(126 + zuviel, 6, 75, 22));
-        QCOMPARE(dunkel()->geometry(), QRect(205 + zuviel, 6, 75, 22));
+        const int zuviel = panel->width() - Entwurf::Elementspalte.width();
+        QCOMPARE(hell()->geometry(), Entwurf::SchemaHell.translated(zuviel, 0));
+        QCOMPARE(dunkel()->geometry(), Entwurf::SchemaDunkel.translated(zuviel, 0));
         // After the row's own controls in Tab order.
         QCOMPARE(control(m_fenster.get(), QStringLiteral("RGBAHintergrund"))->nextInFocusChain(),
                  hell());

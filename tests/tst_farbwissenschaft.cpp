@@ -3,6 +3,8 @@
 #include "kontrast.h"
 #include "testhilfen.h"
 
+#include <QFile>
+#include <QMap>
 #include <QtTest>
 
 #include <algorithm>
@@ -61,18 +63,49 @@ struct Dichromasie
     std::array<double, 9> seite2;
 };
 
-const Dichromasie Protanopie{
-    {0.00048, 0.00416, -0.00464},
-    {0.14510, 1.20165, -0.34675, 0.10447, 0.85316, 0.04237, 0.00429, -0.00603, 1.00174},
-    {0.14115, 1.16782, -0.30897, 0.10495, 0.85730, 0.03776, 0.00431, -0.00586, 1.00155}};
-const Dichromasie Deuteranopie{
-    {-0.00293, -0.00645, 0.00938},
-    {0.36198, 0.86755, -0.22953, 0.26099, 0.64512, 0.09389, -0.01975, 0.02686, 0.99289},
-    {0.37009, 0.88540, -0.25549, 0.25767, 0.63782, 0.10451, -0.01950, 0.02741, 0.99209}};
-const Dichromasie Tritanopie{
-    {0.03960, -0.02831, -0.01129},
-    {1.01354, 0.14268, -0.15622, -0.01181, 0.87561, 0.13619, 0.07707, 0.81208, 0.11085},
-    {0.93337, 0.19999, -0.13336, 0.05809, 0.82565, 0.11626, -0.37923, 1.13825, 0.24098}};
+// The published parameters, read from the table in daten/cvd-simulation.md
+// (columns: type, matrix 1, matrix 2, normal), whose minus signs are U+2212.
+template <std::size_t N> std::array<double, N> zahlen(const QString &zelle)
+{
+    QString text = zelle;
+    text.replace(QChar(0x2212), QLatin1Char('-'));
+    const QStringList teile = text.split(QLatin1Char(','));
+    if (teile.size() != qsizetype(N))
+        qFatal("daten/cvd-simulation.md: %lld numbers where %zu belong", qlonglong(teile.size()),
+               N);
+    std::array<double, N> werte{};
+    for (std::size_t i = 0; i < N; ++i) {
+        bool ok = false;
+        werte[i] = teile[qsizetype(i)].trimmed().toDouble(&ok);
+        if (!ok)
+            qFatal("daten/cvd-simulation.md: \"%s\" is no number", qPrintable(teile[qsizetype(i)]));
+    }
+    return werte;
+}
+
+const Dichromasie &veroeffentlicht(Sehweise sehweise)
+{
+    static const QMap<QString, Dichromasie> tabelle = [] {
+        QFile datei(QFINDTESTDATA("daten/cvd-simulation.md"));
+        if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
+            qFatal("daten/cvd-simulation.md is missing");
+        QMap<QString, Dichromasie> zeilen;
+        while (!datei.atEnd()) {
+            const QStringList zellen = QString::fromUtf8(datei.readLine()).trimmed().split(u'|');
+            // "| protanopia | m1 | m2 | n |" splits into six, empty at both ends.
+            if (zellen.size() == 6 && zellen[1].trimmed().endsWith(QLatin1String("anopia")))
+                zeilen.insert(zellen[1].trimmed(),
+                              {zahlen<3>(zellen[4]), zahlen<9>(zellen[2]), zahlen<9>(zellen[3])});
+        }
+        return zeilen;
+    }();
+    const QString name = sehweise == Sehweise::Protanopie     ? QStringLiteral("protanopia")
+                         : sehweise == Sehweise::Deuteranopie ? QStringLiteral("deuteranopia")
+                                                              : QStringLiteral("tritanopia");
+    if (!tabelle.contains(name))
+        qFatal("daten/cvd-simulation.md has no row for %s", qPrintable(name));
+    return *tabelle.find(name);
+}
 
 Farbwert gesehenNachFormel(Farbwert f, Sehweise sehweise)
 {
@@ -83,9 +116,7 @@ Farbwert gesehenNachFormel(Farbwert f, Sehweise sehweise)
         const int y = kodiert(0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]);
         return Farbwert::ausKanaelen(y, y, y);
     }
-    const Dichromasie &d = sehweise == Sehweise::Protanopie     ? Protanopie
-                           : sehweise == Sehweise::Deuteranopie ? Deuteranopie
-                                                                : Tritanopie;
+    const Dichromasie &d = veroeffentlicht(sehweise);
     const double seite = d.normale[0] * c[0] + d.normale[1] * c[1] + d.normale[2] * c[2];
     const std::array<double, 9> &m = seite >= 0 ? d.seite1 : d.seite2;
     std::array<int, 3> k{};

@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "entwurf.h"
 #include "fensterhilfen.h"
 #include "notice.h"
 #include "qtfarbe.h"
@@ -65,7 +66,7 @@ private:
 void TestFenster::ersteGroessePasstAufDenBildschirm()
 {
     const QSize platz = m_form->screen()->availableGeometry().size();
-    const QSize entworfen(932, 548);
+    const QSize entworfen = Entwurf::Fenster;
     const QSize erwartet = entworfen.boundedTo(platz).expandedTo(m_form->minimumSize());
     QCOMPARE(m_form->size(), erwartet);
 }

@@ -2,7 +2,9 @@
 #include "cssfarbe.h"
 #include "fensterhilfen.h"
 #include "gradientstrip.h"
+#include "harmonien.h"
 #include "oklab.h"
+#include "palette.h"
 #include "qtfarbe.h"
 #include "shape.h"
 #include "tform1.h"
@@ -41,6 +43,8 @@ private slots:
     void grauBehaeltDenFarbton();
     void weissAlsErsteFarbe();
 
+    void drehungenNachIhrerArt_data();
+    void drehungenNachIhrerArt();
     void harmonienVon1E6FB8_data();
     void harmonienVon1E6FB8();
     void feldWaehlen_data();
@@ -200,8 +204,8 @@ void TestHarmonien::andereAenderungStelltReglerStill()
 {
     QFETCH(bool, seiteSichtbar);
     // Pasted, or the palette's first swatch.
-    const Farbwert neu = seiteSichtbar ? Farbwert::ausKanaelen(0xE0, 0x8E, 0x45)
-                                       : Farbwert::ausKanaelen(255, 127, 127);
+    const Farbwert neu =
+        seiteSichtbar ? Farbwert::ausKanaelen(0xE0, 0x8E, 0x45) : Palettenfarben[0];
     QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
     QList<std::shared_ptr<QSignalSpy>> bewegt;
     for (const char *name : {"Regler_L", "Regler_C", "Regler_H"})
@@ -279,21 +283,65 @@ bool nahe(Farbwert a, Farbwert b)
 }
 } // namespace
 
+// Each row's turns as its kind of harmony has them: the base colour with its
+// neighbours on either side, with its opposite, with the two neighbours of its
+// opposite (as far off as the analogous ones), or with hues evenly around the
+// circle. Which turns there are at all the reference table says below.
+void TestHarmonien::drehungenNachIhrerArt_data()
+{
+    QTest::addColumn<QString>("reihe");
+    QTest::addColumn<QList<double>>("drehungen");
+    QTest::addColumn<QList<double>>("soll");
+    const auto tabelle = [](const char *name) {
+        for (const Harmonie &h : harmonien()) {
+            if (qstrcmp(h.name, name) == 0)
+                return QList<double>(h.drehungen.begin(), h.drehungen.end());
+        }
+        qFatal("no harmony row %s", name);
+    };
+    const auto gleichmaessig = [](int anzahl) {
+        QList<double> d;
+        for (int i = 0; i < anzahl; ++i)
+            d << 360.0 * i / anzahl;
+        return d;
+    };
+    const QList<double> analog = tabelle("HarmonieAnalog");
+    QVERIFY(analog.size() == 3 && analog[2] > 0 && analog[2] < 90);
+    const double nachbar = analog[2];
+    const std::pair<const char *, QList<double>> arten[] = {
+        {"HarmonieAnalog", {-nachbar, 0, nachbar}},
+        {"HarmonieKomplementaer", gleichmaessig(2)},
+        {"HarmonieGeteilt", {0, 180 - nachbar, 180 + nachbar}},
+        {"HarmonieTriade", gleichmaessig(3)},
+        {"HarmonieQuadrat", gleichmaessig(4)},
+    };
+    QCOMPARE(harmonien().size(), std::size(arten));
+    for (std::size_t i = 0; i < harmonien().size(); ++i) {
+        QCOMPARE(QLatin1String(harmonien()[i].name), QLatin1String(arten[i].first));
+        QTest::newRow(arten[i].first)
+            << QString::fromLatin1(arten[i].first) << tabelle(arten[i].first) << arten[i].second;
+    }
+}
+
+void TestHarmonien::drehungenNachIhrerArt()
+{
+    QFETCH(QList<double>, drehungen);
+    QFETCH(QList<double>, soll);
+    QCOMPARE(drehungen, soll);
+}
+
 void TestHarmonien::harmonienVon1E6FB8_data()
 {
     QTest::addColumn<QString>("reihe");
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QList<int>>("drehungen");
-    QTest::newRow("Analog") << "HarmonieAnalog"
-                            << "Analog" << QList<int>{-30, 0, 30};
-    QTest::newRow("Komplementär") << "HarmonieKomplementaer"
-                                  << "Komplementär" << QList<int>{0, 180};
-    QTest::newRow("Geteilt komplementär") << "HarmonieGeteilt"
-                                          << "Geteilt komplementär" << QList<int>{0, 150, 210};
-    QTest::newRow("Triade") << "HarmonieTriade"
-                            << "Triade" << QList<int>{0, 120, 240};
-    QTest::newRow("Quadrat") << "HarmonieQuadrat"
-                             << "Quadrat" << QList<int>{0, 90, 180, 270};
+    for (const Harmonie &h : harmonien()) {
+        QList<int> drehungen;
+        for (const double d : h.drehungen)
+            drehungen << int(d);
+        QTest::newRow(h.titel.toUtf8().constData())
+            << QString::fromLatin1(h.name) << h.titel << drehungen;
+    }
 }
 
 void TestHarmonien::harmonienVon1E6FB8()

@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "entwurf.h"
 #include "farbsehen.h"
 #include "farbsehenfenster.h"
 #include "fensterhilfen.h"
@@ -153,7 +154,7 @@ void TestKontrast::anzeigeSitztImFreienStreifen()
     for (int i = 1; i <= 6; ++i) {
         QLabel *a = anzeige(i);
         QCOMPARE(a->parentWidget()->objectName(), QStringLiteral("Einstellungen%1").arg(i));
-        QCOMPARE(a->geometry(), QRect(30, 27, 127, 14));
+        QCOMPARE(a->geometry(), Entwurf::Textzeile.kontrast);
         QCOMPARE(a->focusPolicy(), Qt::NoFocus);
         QVERIFY(!a->text().isEmpty());
     }
@@ -167,7 +168,7 @@ void TestKontrast::anzeigeSitztImFreienStreifen()
         return widget(QStringLiteral("Einstellungen%1").arg(zeile))
             ->grab()
             .toImage()
-            .pixelColor(30 + 125, 27 + 1);
+            .pixelColor(Entwurf::Textzeile.kontrast.topRight() + QPoint(-1, 1));
     };
     QCOMPARE(zeilenfarbe(2), m_form->palette().color(QPalette::Highlight));
     QCOMPARE(zeilenfarbe(3), m_form->palette().color(QPalette::Window));
@@ -177,8 +178,8 @@ void TestKontrast::anzeigeSitztImFreienStreifen()
     QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(2, 100));
     QTest::mouseMove(splitter, QPoint(42, 100));
     QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(42, 100));
-    QCOMPARE(widget(QStringLiteral("Panel3"))->width(), 326);
-    QCOMPARE(anzeige(4)->geometry(), QRect(30, 27, 127, 14));
+    QCOMPARE(widget(QStringLiteral("Panel3"))->width(), Entwurf::Elementspalte.width() + 40);
+    QCOMPARE(anzeige(4)->geometry(), Entwurf::Textzeile.kontrast);
 }
 
 void TestKontrast::anzeigeZeigtKontrastUndStufe_data()

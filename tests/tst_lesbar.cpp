@@ -257,7 +257,7 @@ void TestLesbar::schonLesbarBewegtNichts()
     const TForm1::Seitenzustand vorher = m_form->seitenzustand();
 
     QTest::keyClick(m_form.get(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
-    QCoreApplication::processEvents();
+    QVERIFY(verlaufAbwarten(m_form.get()));
 
     QCOMPARE(m_form->seitenzustand(), vorher);
     QCOMPARE(helligkeit()->value(), 10);
@@ -321,7 +321,7 @@ void TestLesbar::unerreichbarLaesstDieSeite()
     const TForm1::Seitenzustand vorher = m_form->seitenzustand();
 
     QVERIFY(lesbarWaehlen(ziel, stufe));
-    QCoreApplication::processEvents();
+    QVERIFY(verlaufAbwarten(m_form.get()));
 
     QVERIFY2(m_form->seitenzustand() == vorher,
              qPrintable(seitenUnterschied(m_form->seitenzustand(), vorher)));

@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "entwurf.h"
 #include "fensterhilfen.h"
 #include "modellgeometrie.h"
 #include "paintbox.h"
@@ -165,7 +166,7 @@ void TestModell::eckenImBild_data()
                  {"green", Farben::Limone},
                  {"magenta", Farbwert::ausKanaelen(255, 0, 255)},
                  {"white", Farben::Weiss}};
-    const QSize a(332, 347);
+    const QSize a = Entwurf::Seite;
     for (const auto &e : ecken)
         QTest::newRow(e.name) << a << ecke(a, e.farbe) << e.farbe;
     QTest::newRow("left of the black corner")
@@ -239,7 +240,7 @@ void TestModell::kleineFlaecheZeigtNurHintergrundUndMarker()
 void TestModell::schwarzeMischfarbe()
 {
     Modellseite f;
-    QVERIFY(f.zeigen(QSize(332, 347)));
+    QVERIFY(f.zeigen(Entwurf::Seite));
     f.form->FarbeMitAnpassungSetzen(Farben::Schwarz, 0);
     const QImage bild = f.bild();
     // The marker covers the black corner out to 6 pixels; edge 1 goes on beyond it.
@@ -258,7 +259,7 @@ void TestModell::schwarzeMischfarbe()
 void TestModell::kanteZeigtVerlauf()
 {
     Modellseite f;
-    QVERIFY(f.zeigen(QSize(332, 347)));
+    QVERIFY(f.zeigen(Entwurf::Seite));
     // Keeps every construction line away from edges 5 and 9.
     f.form->FarbeMitAnpassungSetzen(Farbwert::ausKanaelen(200, 255, 100), 0);
     const QImage bild = f.bild();
@@ -275,7 +276,7 @@ void TestModell::kanteZeigtVerlauf()
 void TestModell::markerVerdecktLinien()
 {
     Modellseite f;
-    QVERIFY(f.zeigen(QSize(332, 347)));
+    QVERIFY(f.zeigen(Entwurf::Seite));
     const Farbwert misch = Farbwert::ausKanaelen(200, 255, 100);
     f.form->FarbeMitAnpassungSetzen(misch, 0);
     const QImage bild = f.bild();
@@ -295,7 +296,7 @@ void TestModell::markerVerdecktLinien()
 void TestModell::vorderkantenLiegenUeberDemMarker()
 {
     Modellseite f;
-    QVERIFY(f.zeigen(QSize(332, 347)));
+    QVERIFY(f.zeigen(Entwurf::Seite));
     const Farbwert magenta = Farbwert::ausKanaelen(255, 0, 255);
     f.form->FarbeMitAnpassungSetzen(magenta, 0);
     const QImage bild = f.bild();
@@ -312,7 +313,7 @@ void TestModell::vorderkantenLiegenUeberDemMarker()
 void TestModell::sofortNeuGezeichnetNurWennSichtbar()
 {
     Modellseite f;
-    QVERIFY(f.zeigen(QSize(332, 347)));
+    QVERIFY(f.zeigen(Entwurf::Seite));
     PaintZaehler zaehler;
     f.modell->installEventFilter(&zaehler);
 
@@ -331,8 +332,9 @@ void TestModell::sofortNeuGezeichnetNurWennSichtbar()
     f.form.zeigeSeite(QStringLiteral("TabSheet5"));
     QTRY_VERIFY(zaehler.anzahl > 0);
     const QImage bild = f.bild();
-    const ModellPunkt m =
-        punktProjizieren(modellGeometrieBerechnen(332, 347, ModellRand), 200, 20, 30);
+    const ModellPunkt m = punktProjizieren(
+        modellGeometrieBerechnen(Entwurf::Seite.width(), Entwurf::Seite.height(), ModellRand), 200,
+        20, 30);
     QCOMPARE(farbeBei(bild, m.x, m.y), Farbwert::ausKanaelen(200, 20, 30));
 }
 

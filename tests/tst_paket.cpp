@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "entwurf.h"
 #include "fensterhilfen.h"
 #include "modellgeometrie.h"
 #include "qtfarbe.h"
@@ -221,7 +222,8 @@ void TestPaket::qtDialogeAufDeutsch_data()
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
     QTest::newRow("German as spoken in Austria") << QLocale(QLocale::German, QLocale::Austria);
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("a language Qt has no catalogue for") << QLocale(QLocale::Swahili, QLocale::Kenya);
+    QTest::newRow("a language Qt has no catalogue for")
+        << QLocale(QLocale::Swahili, QLocale::Kenya);
 }
 
 void TestPaket::qtDialogeAufDeutsch()
@@ -266,15 +268,20 @@ void TestPaket::fensterBeiFaktorZwei()
 
     // The layout is kept in logical pixels: the columns and the mixing group
     // have their designed sizes.
-    QCOMPARE(form1.size(), QSize(932, 548));
+    QCOMPARE(form1.size(), Entwurf::Fenster);
     const auto breite = [&form1](const char *name) {
         return qobject_cast<QWidget *>(form1.FindComponent(QString::fromLatin1(name)))->width();
     };
-    QCOMPARE(breite("Vorschau"), 278);
-    QCOMPARE(breite("Panel3"), 286);
-    QCOMPARE(breite("Panel1"), 932 - 20 - 278 - 5 - 286 - 5);
+    QCOMPARE(breite("Vorschau"), Entwurf::Vorschau.width());
+    QCOMPARE(breite("Panel3"), Entwurf::Elementspalte.width());
+    // The rest beside the window's edges and the two splitters, 5 wide each.
+    QCOMPARE(breite("Splitter1"), 5);
+    QCOMPARE(breite("Splitter2"), 5);
+    QCOMPARE(breite("Panel1"), Entwurf::Fenster.width() - 2 * Entwurf::FensterRand -
+                                   Entwurf::Vorschau.width() - Entwurf::Elementspalte.width() -
+                                   2 * 5);
     auto *gruppe = qobject_cast<QGroupBox *>(form1.FindComponent(u"GB_Mischfarbe"));
-    QCOMPARE(gruppe->height(), 142);
+    QCOMPARE(gruppe->height(), Entwurf::MischfarbeHoehe);
 
     // The grab has twice the pixels; the mixing shape's outline is two device
     // pixels wide on every side, sharp, and its fill begins right inside it.

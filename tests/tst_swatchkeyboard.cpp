@@ -1,6 +1,6 @@
-#include "fensterhilfen.h"
 #include "shape.h"
 #include "swatchkeyboard.h"
+#include "widgethilfen.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -1,4 +1,6 @@
 #include "anwendung.h"
+#include "elementnamen.h"
+#include "entwurf.h"
 #include "fensterhilfen.h"
 #include "helligkeit.h"
 #include "qtfarbe.h"
@@ -32,6 +34,7 @@ private slots:
     void cleanup() { m_form.schliessen(); }
 
     void fensterRahmen();
+    void entwurfPasstZusammen();
     void texteUndHinweise_data();
     void texteUndHinweise();
     void seitenUndStartseite();
@@ -65,10 +68,55 @@ void TestTForm1::fensterRahmen()
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Chromela"));
     QVERIFY(!m_form->windowIcon().isNull());
     QVERIFY(m_form.zeigen());
-    QCOMPARE(control<QWidget>(m_form.get(), "Vorschau")->width(), 278);
-    QCOMPARE(control<QWidget>(m_form.get(), "Panel3")->width(), 286);
-    QCOMPARE(control<QWidget>(m_form.get(), "Vorschau")->geometry().topLeft(), QPoint(10, 10));
-    QCOMPARE(control<QGroupBox>(m_form.get(), "GB_Mischfarbe")->height(), 142);
+    QCOMPARE(control<QWidget>(m_form.get(), "Vorschau")->width(), Entwurf::Vorschau.width());
+    QCOMPARE(control<QWidget>(m_form.get(), "Panel3")->width(), Entwurf::Elementspalte.width());
+    QCOMPARE(control<QWidget>(m_form.get(), "Vorschau")->geometry().topLeft(),
+             QPoint(Entwurf::FensterRand, Entwurf::FensterRand));
+    QCOMPARE(control<QGroupBox>(m_form.get(), "GB_Mischfarbe")->height(), Entwurf::MischfarbeHoehe);
+}
+
+// The designed places fit together: the element rows fill their column, and in
+// every container each control lies inside and covers no other.
+void TestTForm1::entwurfPasstZusammen()
+{
+    using namespace Entwurf;
+    QCOMPARE(Hintergrundzeile.hoehe + 6 * Textzeile.hoehe, Elementspalte.height());
+    const auto pruefen = [](const char *behaelter, QSize groesse, const QList<QRect> &orte) {
+        for (qsizetype i = 0; i < orte.size(); ++i) {
+            if (!QRect(QPoint(), groesse).contains(orte[i]))
+                return QStringLiteral("%1: place %2 lies outside")
+                    .arg(QLatin1String(behaelter))
+                    .arg(i);
+            for (qsizetype j = 0; j < i; ++j) {
+                if (orte[i].intersects(orte[j]))
+                    return QStringLiteral("%1: places %2 and %3 overlap")
+                        .arg(QLatin1String(behaelter))
+                        .arg(j)
+                        .arg(i);
+            }
+        }
+        return QString();
+    };
+    QList<QRect> vorschau{Freitext};
+    for (int i = 0; i < 5; ++i)
+        vorschau << Ueberschrift.translated(0, Ueberschrift.height() * i);
+    const QString fehler[] = {
+        pruefen("preview", Vorschau, vorschau),
+        pruefen("background row", QSize(Elementspalte.width(), Hintergrundzeile.hoehe),
+                {Hintergrundzeile.auswahl, Hintergrundbeschriftung, Hintergrundzeile.kopieren,
+                 Hintergrundzeile.uebernehmen}),
+        pruefen("text row", QSize(Elementspalte.width(), Textzeile.hoehe),
+                {Textzeile.auswahl, Fett, Groesse, Schrift, Textzeile.kontrast, Textzeile.kopieren,
+                 Textzeile.uebernehmen}),
+        pruefen("page Eingabe", Seite,
+                {Eingabebeschriftung, Hexeingabe, Farbknopf, Zufallsknopf, Mischfarbknopf,
+                 Bildschirmknopf}),
+        pruefen("page Variationen", Seite,
+                {Anzahlbeschriftung, Anzahl, Variationsreihe,
+                 Variationsreihe.translated(0, Variationsreihe.height())}),
+    };
+    for (const QString &f : fehler)
+        QVERIFY2(f.isEmpty(), qPrintable(f));
 }
 
 namespace {
@@ -118,9 +166,6 @@ void TestTForm1::texteUndHinweise_data()
     zeile(QStringLiteral("Label6"), QStringLiteral("Hintergrund"), QString());
     zeile(QStringLiteral("KopierenHintergrund"), QStringLiteral("Kopieren"), kopieren);
     zeile(QStringLiteral("RGBAHintergrund"), uebernehmen, rgba);
-    const QString menuetexte[] = {QStringLiteral("Überschrift"), QStringLiteral("Menüpunkt 1"),
-                                  QStringLiteral("Menüpunkt 2"), QStringLiteral("Menüpunkt 3"),
-                                  QStringLiteral("Menüpunkt 4")};
     for (int i = 1; i <= 6; ++i) {
         const QString n = QString::number(i);
         zeile(QStringLiteral("Zeile") + n, QStringLiteral(" "), waehlen);
@@ -132,7 +177,7 @@ void TestTForm1::texteUndHinweise_data()
         zeile(QStringLiteral("Kopieren") + n, QStringLiteral("Kopieren"), kopieren);
         zeile(QStringLiteral("RGBA") + n, uebernehmen, rgba);
         if (i < 6)
-            zeile(QStringLiteral("Menue") + n, menuetexte[i - 1],
+            zeile(QStringLiteral("Menue") + n, elementname(std::size_t(i)),
                   QStringLiteral("Die Menüpunkte können geändert werden!"));
     }
     zeile(QStringLiteral("Menue6"), QString(),

@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "entwurf.h"
 #include "fensterhilfen.h"
 #include "helligkeit.h"
 #include "qtfarbe.h"
@@ -96,13 +97,13 @@ void TestVariationen::seiteUndStartzustand()
     // Captions and hints are in tst_tform1's table of the window's texts.
     // The caption keeps its place and is as wide as its text, short of the count.
     auto *label1 = control<QLabel>(m_form.get(), QStringLiteral("Label1"));
-    QCOMPARE(label1->pos(), QPoint(10, 8));
-    QVERIFY(label1->width() >= 90);
+    QCOMPARE(label1->pos(), Entwurf::Anzahlbeschriftung.topLeft());
+    QVERIFY(label1->width() >= Entwurf::Anzahlbeschriftung.width());
     QVERIFY(label1->width() >= label1->fontMetrics().horizontalAdvance(label1->text()));
-    QVERIFY(label1->geometry().right() < 146);
+    QVERIFY(label1->geometry().right() < Entwurf::Anzahl.x());
 
     QVERIFY(anzahl());
-    QCOMPARE(anzahl()->geometry(), QRect(146, 4, 50, 21));
+    QCOMPARE(anzahl()->geometry(), Entwurf::Anzahl);
     QCOMPARE(anzahl()->minimum(), 0);
     QCOMPARE(anzahl()->maximum(), 3);
     QCOMPARE(anzahl()->value(), 1);
@@ -121,8 +122,11 @@ void TestVariationen::reihenFuellenDenRahmenInEinerZeile()
 {
     QFrame *oben = reihe("Variationen");
     QFrame *unten = reihe("Komplementaer");
-    QCOMPARE(oben->geometry(), QRect(10, 44, 324, 74));
-    QCOMPARE(unten->geometry().topLeft(), QPoint(10, oben->geometry().bottom() + 1));
+    // Anchored right, so on a page wider than designed it reaches the edge still.
+    const int mehr = oben->parentWidget()->width() - Entwurf::Seite.width();
+    QCOMPARE(oben->geometry(), Entwurf::Variationsreihe.adjusted(0, 0, mehr, 0));
+    QCOMPARE(unten->geometry().topLeft(),
+             QPoint(Entwurf::Variationsreihe.x(), oben->geometry().bottom() + 1));
     QCOMPARE(unten->size(), oben->size());
 
     // Both rows widen with the page.
@@ -130,7 +134,7 @@ void TestVariationen::reihenFuellenDenRahmenInEinerZeile()
     m_form->resize(m_form->width() + 60, m_form->height());
     QTRY_COMPARE(oben->width(), breite + 60);
     QCOMPARE(unten->width(), breite + 60);
-    QCOMPARE(oben->pos(), QPoint(10, 44));
+    QCOMPARE(oben->pos(), Entwurf::Variationsreihe.topLeft());
 
     tippeAnzahl(QStringLiteral("3"));
     for (const char *name : {"Variationen", "Komplementaer"}) {

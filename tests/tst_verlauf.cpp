@@ -29,6 +29,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -116,6 +117,7 @@ private slots:
     void alleHandlungenZurueckUndWieder();
     void ziehenIstEinSchritt();
     void zweiZuegeSindZweiSchritte();
+    void zuegeDesFenstersystemsSindZweiSchritte();
     void neuerSchrittVerwirftWiederholen();
     void abgebrochenerDialogIstKeinSchritt();
     void eingabefeldUndFarbknopfBleiben();
@@ -178,7 +180,7 @@ void TestVerlauf::tasten(QWidget *ziel, Qt::Key taste, int anzahl) const
 {
     for (int i = 0; i < anzahl; ++i) {
         QTest::keyClick(ziel, taste);
-        QCoreApplication::processEvents();
+        QVERIFY(verlaufAbwarten(m_form.get()));
     }
 }
 
@@ -195,10 +197,10 @@ void TestVerlauf::ziehe(QSlider *regler, std::initializer_list<int> werte) const
     };
     const int *wert = werte.begin();
     QTest::mousePress(regler, taste, {}, stelle(*wert));
-    QCoreApplication::processEvents();
+    QVERIFY(verlaufAbwarten(m_form.get()));
     for (++wert; wert != werte.end(); ++wert) {
         QTest::mouseMove(regler, stelle(*wert));
-        QCoreApplication::processEvents();
+        QVERIFY(verlaufAbwarten(m_form.get()));
     }
     QTest::mouseRelease(regler, taste, {}, stelle(*(werte.end() - 1)));
 }
@@ -250,17 +252,14 @@ void TestVerlauf::handeln(Handlung handlung) const
         QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
         for (const char ziffer : {'2', '4', '6', '8', 'a', 'c'}) {
             QTest::keyClick(feld, ziffer);
-            QCoreApplication::processEvents();
+            QVERIFY(verlaufAbwarten(m_form.get()));
         }
         break;
     }
     case Handlung::Farbdialog:
         m_form.zeigeSeite("TabSheet3");
-        w<ColorButton>(QStringLiteral("ColorButton1"))->setDialogRunner([](QColorDialog &dialog) {
-            dialog.setCurrentColor(alsQColor(Farbwert::ausKanaelen(0x34, 0x56, 0x78)));
-            dialog.accept();
-            return dialog.result();
-        });
+        w<ColorButton>(QStringLiteral("ColorButton1"))
+            ->setDialogRunner(farbdialogAntwort(Farbwert::ausKanaelen(0x34, 0x56, 0x78), true));
         klicke(QStringLiteral("ColorButton1"));
         break;
     case Handlung::Zufallsfarbe:
@@ -287,14 +286,15 @@ void TestVerlauf::handeln(Handlung handlung) const
         break;
     case Handlung::Schriftdialog:
     case Handlung::SchriftdialogAufGewaehlterZeile: {
-        w<FontColourDialog>(QStringLiteral("FontDialog1"))->setAnswer([](FontColourDialog &d) {
-            QFont schrift = d.currentFont();
-            schrift.setPointSize(17);
-            schrift.setItalic(true);
-            d.setCurrentFont(schrift);
-            d.setCurrentColour(QColor(0x80, 0x00, 0x80));
-            return true;
-        });
+        w<FontColourDialog>(QStringLiteral("FontDialog1"))
+            ->setDialogRunner([](FontColourDialog &d) {
+                QFont schrift = d.currentFont();
+                schrift.setPointSize(17);
+                schrift.setItalic(true);
+                d.setCurrentFont(schrift);
+                d.setCurrentColour(QColor(0x80, 0x00, 0x80));
+                return dialogBeenden(d, true);
+            });
         int zeile = 5;
         if (handlung == Handlung::SchriftdialogAufGewaehlterZeile) {
             for (zeile = 1; zeile < 6; ++zeile) {
@@ -326,7 +326,7 @@ void TestVerlauf::handeln(Handlung handlung) const
 
 void TestVerlauf::amAnfangNichtsZuTun()
 {
-    QCoreApplication::processEvents();
+    QVERIFY(verlaufAbwarten(m_form.get()));
     QVERIFY(!kannRueckgaengig());
     QVERIFY(!kannWiederholen());
     const TForm1::Seitenzustand anfang = seite();
@@ -389,7 +389,7 @@ void TestVerlauf::jedeHandlungIstEinSchritt()
     strg(Qt::Key_Z);
     strg(Qt::Key_Y);
     QCOMPARE(seite(), nachher);
-    QCoreApplication::processEvents();
+    QVERIFY(verlaufAbwarten(m_form.get()));
     QCOMPARE(seite(), nachher);
     QVERIFY(!kannWiederholen());
 }
@@ -453,6 +453,42 @@ void TestVerlauf::zweiZuegeSindZweiSchritte()
     QCOMPARE(seite(), anfang);
 }
 
+// As the window system delivers them, each event is made where the one
+// before it was: a new press there is still a new gesture.
+void TestVerlauf::zuegeDesFenstersystemsSindZweiSchritte()
+{
+    seiteEinrichten();
+    auto *rot = w<QSlider>(QStringLiteral("Regler_Rot"));
+    const auto taste =
+        Qt::MouseButton(rot->style()->styleHint(QStyle::SH_Slider_AbsoluteSetButtons));
+    QWindow *fenster = m_form->windowHandle();
+    const auto stelle = [&](int wert) {
+        return rot->mapTo(m_form.get(),
+                          QPoint(QStyle::sliderPositionFromValue(rot->minimum(), rot->maximum(),
+                                                                 wert, rot->width()),
+                                 rot->height() / 2));
+    };
+    const auto ziehen = [&](int von, int bis) {
+        QTest::mousePress(fenster, taste, {}, stelle(von));
+        QVERIFY(verlaufAbwarten(m_form.get()));
+        QTest::mouseMove(fenster, stelle(bis));
+        QVERIFY(verlaufAbwarten(m_form.get()));
+        QTest::mouseRelease(fenster, taste, {}, stelle(bis));
+        QVERIFY(verlaufAbwarten(m_form.get()));
+    };
+    const TForm1::Seitenzustand anfang = seite();
+    ziehen(40, 80);
+    const TForm1::Seitenzustand nachDemErsten = seite();
+    QVERIFY(nachDemErsten != anfang);
+    ziehen(120, 160);
+    QVERIFY(seite() != nachDemErsten);
+
+    strg(Qt::Key_Z);
+    QCOMPARE(seite(), nachDemErsten);
+    strg(Qt::Key_Z);
+    QCOMPARE(seite(), anfang);
+}
+
 void TestVerlauf::neuerSchrittVerwirftWiederholen()
 {
     seiteEinrichten();
@@ -461,7 +497,7 @@ void TestVerlauf::neuerSchrittVerwirftWiederholen()
     strg(Qt::Key_Z);
     QVERIFY(kannWiederholen());
     handeln(Handlung::Fett);
-    QCoreApplication::processEvents();
+    QVERIFY(verlaufAbwarten(m_form.get()));
     QVERIFY(!kannWiederholen());
     strg(Qt::Key_Z);
     QCOMPARE(seite(), anfang);
@@ -471,12 +507,12 @@ void TestVerlauf::neuerSchrittVerwirftWiederholen()
 void TestVerlauf::abgebrochenerDialogIstKeinSchritt()
 {
     seiteEinrichten();
-    w<FontColourDialog>(QStringLiteral("FontDialog1"))->setAnswer([](FontColourDialog &d) {
+    w<FontColourDialog>(QStringLiteral("FontDialog1"))->setDialogRunner([](FontColourDialog &d) {
         d.setCurrentColour(QColor(Qt::red));
-        return false;
+        return dialogBeenden(d, false);
     });
     klicke(QStringLiteral("Schrift2"));
-    QCoreApplication::processEvents();
+    QVERIFY(verlaufAbwarten(m_form.get()));
     QVERIFY(!kannRueckgaengig());
 }
 
@@ -712,9 +748,9 @@ void TestVerlauf::farbschemaAlsCss()
         if (zeile == 0)
             continue;
         const QString familie = familien[z.familie];
-        dialog->setAnswer([familie](FontColourDialog &d) {
+        dialog->setDialogRunner([familie](FontColourDialog &d) {
             d.setCurrentFont(QFont(familie));
-            return true;
+            return dialogBeenden(d, true);
         });
         klicke(QStringLiteral("Schrift%1").arg(zeile));
         auto *groesse = w<QSpinBox>(QStringLiteral("Groesse%1").arg(zeile));
@@ -865,7 +901,7 @@ void TestVerlauf::einfuegen()
         QCOMPARE(seite(), vorher);
         QVERIFY(notiz()->isVisible());
         QCOMPARE(notiz()->text(), QStringLiteral("Keine Farbe in der Zwischenablage"));
-        QCoreApplication::processEvents();
+        QVERIFY(verlaufAbwarten(m_form.get()));
         QVERIFY(!kannRueckgaengig());
         return;
     }

@@ -1,4 +1,5 @@
 #include "anwendung.h"
+#include "entwurf.h"
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
 #include "helligkeit.h"
@@ -132,27 +133,35 @@ void TestVorschau::spaltenNachTabelle_data()
     QTest::addColumn<QRect>("geometrie");
     QTest::addColumn<bool>("nurOrt");
 
-    QTest::newRow("background shape") << "Hintergrundflaeche" << QRect(0, 0, 278, 528) << false;
+    using namespace Entwurf;
+    QTest::newRow("background shape") << "Hintergrundflaeche" << QRect(QPoint(), Vorschau) << false;
+    // Each menu item right below the field before it.
     for (int i = 1; i <= 5; ++i) {
         const QByteArray n = "Menue" + QByteArray::number(i);
-        QTest::newRow(n) << QString::fromLatin1(n) << QRect(14, 105 + 21 * i, 248, 21) << false;
+        QTest::newRow(n) << QString::fromLatin1(n)
+                         << Ueberschrift.translated(0, Ueberschrift.height() * (i - 1)) << false;
     }
-    QTest::newRow("Menue6") << "Menue6" << QRect(14, 301, 248, 191) << false;
-    QTest::newRow("background row") << "EinstellungenHintergrund" << QRect(0, 0, 286, 66) << false;
+    QTest::newRow("Menue6") << "Menue6" << Freitext << false;
+    const int breite = Elementspalte.width();
+    QTest::newRow("background row")
+        << "EinstellungenHintergrund" << QRect(0, 0, breite, Hintergrundzeile.hoehe) << false;
     for (int i = 1; i <= 6; ++i) {
         const QByteArray n = "Einstellungen" + QByteArray::number(i);
-        QTest::newRow(n) << QString::fromLatin1(n) << QRect(0, 66 + 77 * (i - 1), 286, 77) << false;
+        const int oben = Hintergrundzeile.hoehe + Textzeile.hoehe * (i - 1);
+        QTest::newRow(n) << QString::fromLatin1(n) << QRect(0, oben, breite, Textzeile.hoehe)
+                         << false;
     }
-    QTest::newRow("Hintergrund") << "Hintergrund" << QRect(5, 6, 20, 54) << false;
-    QTest::newRow("Label6, sized by its text") << "Label6" << QRect(30, 6, 68, 17) << true;
-    QTest::newRow("KopierenHintergrund") << "KopierenHintergrund" << QRect(30, 30, 75, 30) << false;
-    QTest::newRow("RGBAHintergrund") << "RGBAHintergrund" << QRect(126, 30, 154, 30) << false;
-    QTest::newRow("Zeile3") << "Zeile3" << QRect(5, 6, 20, 66) << false;
-    QTest::newRow("Fett3, sized by its text") << "Fett3" << QRect(30, 9, 36, 17) << true;
-    QTest::newRow("Groesse3") << "Groesse3" << QRect(94, 6, 50, 21) << false;
-    QTest::newRow("Schrift3") << "Schrift3" << QRect(158, 6, 122, 30) << false;
-    QTest::newRow("Kopieren6") << "Kopieren6" << QRect(30, 41, 75, 30) << false;
-    QTest::newRow("RGBA6") << "RGBA6" << QRect(126, 41, 154, 30) << false;
+    QTest::newRow("Hintergrund") << "Hintergrund" << Hintergrundzeile.auswahl << false;
+    QTest::newRow("Label6, sized by its text") << "Label6" << Hintergrundbeschriftung << true;
+    QTest::newRow("KopierenHintergrund")
+        << "KopierenHintergrund" << Hintergrundzeile.kopieren << false;
+    QTest::newRow("RGBAHintergrund") << "RGBAHintergrund" << Hintergrundzeile.uebernehmen << false;
+    QTest::newRow("Zeile3") << "Zeile3" << Textzeile.auswahl << false;
+    QTest::newRow("Fett3, sized by its text") << "Fett3" << Fett << true;
+    QTest::newRow("Groesse3") << "Groesse3" << Groesse << false;
+    QTest::newRow("Schrift3") << "Schrift3" << Schrift << false;
+    QTest::newRow("Kopieren6") << "Kopieren6" << Textzeile.kopieren << false;
+    QTest::newRow("RGBA6") << "RGBA6" << Textzeile.uebernehmen << false;
 }
 
 void TestVorschau::spaltenNachTabelle()
@@ -165,8 +174,8 @@ void TestVorschau::spaltenNachTabelle()
     // size every field stands where it was designed.
     control<QSpinBox>(m_form.get(), QStringLiteral("Groesse1"))->setValue(10);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCOMPARE(widget(QStringLiteral("Vorschau"))->size(), QSize(278, 528));
-    QCOMPARE(widget(QStringLiteral("Panel3"))->size(), QSize(286, 528));
+    QCOMPARE(widget(QStringLiteral("Vorschau"))->size(), Entwurf::Vorschau);
+    QCOMPARE(widget(QStringLiteral("Panel3"))->size(), Entwurf::Elementspalte);
     const QWidget *w = widget(name);
     if (nurOrt) {
         QCOMPARE(w->pos(), geometrie.topLeft());
@@ -226,46 +235,60 @@ void TestVorschau::tabulatorReihenfolge()
     }
 }
 
+// The preview 60 wider, the element column 40 wider and both 100 higher: what
+// is anchored right or at the bottom grows by as much.
 void TestVorschau::felderFolgenDenSpalten()
 {
+    using namespace Entwurf;
+    const int breiter = 60;
+    const int spalteBreiter = 40;
+    const int hoeher = 100;
     control<QSpinBox>(m_form.get(), QStringLiteral("Groesse1"))->setValue(10);
     QWidget *splitter1 = widget(QStringLiteral("Splitter1"));
     QTest::mousePress(splitter1, Qt::LeftButton, {}, QPoint(2, 100));
-    QTest::mouseMove(splitter1, QPoint(62, 100));
-    QTest::mouseRelease(splitter1, Qt::LeftButton, {}, QPoint(62, 100));
-    QCOMPARE(widget(QStringLiteral("Vorschau"))->width(), 338);
+    QTest::mouseMove(splitter1, QPoint(2 + breiter, 100));
+    QTest::mouseRelease(splitter1, Qt::LeftButton, {}, QPoint(2 + breiter, 100));
+    QCOMPARE(widget(QStringLiteral("Vorschau"))->width(), Vorschau.width() + breiter);
 
     QWidget *splitter2 = widget(QStringLiteral("Splitter2"));
     QTest::mousePress(splitter2, Qt::LeftButton, {}, QPoint(2, 100));
-    QTest::mouseMove(splitter2, QPoint(42, 100));
-    QTest::mouseRelease(splitter2, Qt::LeftButton, {}, QPoint(42, 100));
-    QCOMPARE(widget(QStringLiteral("Panel3"))->width(), 326);
+    QTest::mouseMove(splitter2, QPoint(2 + spalteBreiter, 100));
+    QTest::mouseRelease(splitter2, Qt::LeftButton, {}, QPoint(2 + spalteBreiter, 100));
+    QCOMPARE(widget(QStringLiteral("Panel3"))->width(), Elementspalte.width() + spalteBreiter);
 
-    m_form->resize(m_form->width(), m_form->height() + 100);
+    m_form->resize(m_form->width(), m_form->height() + hoeher);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCOMPARE(widget(QStringLiteral("Vorschau"))->height(), 628);
+    QCOMPARE(widget(QStringLiteral("Vorschau"))->height(), Vorschau.height() + hoeher);
 
-    QCOMPARE(widget(QStringLiteral("Hintergrundflaeche"))->geometry(), QRect(0, 0, 338, 628));
-    QCOMPARE(widget(QStringLiteral("Menue1"))->geometry(), QRect(14, 126, 308, 21));
-    QCOMPARE(widget(QStringLiteral("Menue5"))->geometry(), QRect(14, 210, 308, 21));
-    QCOMPARE(widget(QStringLiteral("Menue6"))->geometry(), QRect(14, 301, 308, 291));
-    QCOMPARE(widget(QStringLiteral("Einstellungen4"))->geometry(), QRect(0, 297, 326, 77));
-    QCOMPARE(widget(QStringLiteral("RGBAHintergrund"))->geometry(), QRect(126, 30, 194, 30));
-    QCOMPARE(widget(QStringLiteral("Schrift4"))->geometry(), QRect(158, 6, 162, 30));
-    QCOMPARE(widget(QStringLiteral("RGBA4"))->geometry(), QRect(126, 41, 194, 30));
-    QCOMPARE(widget(QStringLiteral("Kopieren4"))->geometry(), QRect(30, 41, 75, 30));
-    QCOMPARE(widget(QStringLiteral("Zeile4"))->geometry(), QRect(5, 6, 20, 66));
+    const auto geometrie = [this](const char *name) {
+        return widget(QLatin1String(name))->geometry();
+    };
+    QCOMPARE(geometrie("Hintergrundflaeche"), QRect(QPoint(), Vorschau + QSize(breiter, hoeher)));
+    QCOMPARE(geometrie("Menue1"), Ueberschrift.adjusted(0, 0, breiter, 0));
+    QCOMPARE(geometrie("Menue5"),
+             Ueberschrift.translated(0, 4 * Ueberschrift.height()).adjusted(0, 0, breiter, 0));
+    QCOMPARE(geometrie("Menue6"), Freitext.adjusted(0, 0, breiter, hoeher));
+    QCOMPARE(geometrie("Einstellungen4"),
+             QRect(0, Hintergrundzeile.hoehe + 3 * Textzeile.hoehe,
+                   Elementspalte.width() + spalteBreiter, Textzeile.hoehe));
+    QCOMPARE(geometrie("RGBAHintergrund"),
+             Hintergrundzeile.uebernehmen.adjusted(0, 0, spalteBreiter, 0));
+    QCOMPARE(geometrie("Schrift4"), Schrift.adjusted(0, 0, spalteBreiter, 0));
+    QCOMPARE(geometrie("RGBA4"), Textzeile.uebernehmen.adjusted(0, 0, spalteBreiter, 0));
+    QCOMPARE(geometrie("Kopieren4"), Textzeile.kopieren);
+    QCOMPARE(geometrie("Zeile4"), Textzeile.auswahl);
 
     // A larger heading pushes the fields below it down, and the free text
     // area gives up the room.
     control<QSpinBox>(m_form.get(), QStringLiteral("Groesse1"))->setValue(40);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QVERIFY(widget(QStringLiteral("Menue1"))->height() > 21);
-    const QRect menue1 = widget(QStringLiteral("Menue1"))->geometry();
-    QCOMPARE(widget(QStringLiteral("Menue2"))->y(), menue1.bottom() + 1);
-    const QRect menue5 = widget(QStringLiteral("Menue5"))->geometry();
-    QCOMPARE(widget(QStringLiteral("Menue6"))->y(), menue5.bottom() + 71);
-    QCOMPARE(widget(QStringLiteral("Menue6"))->geometry().bottom(), 591);
+    QVERIFY(geometrie("Menue1").height() > Ueberschrift.height());
+    QCOMPARE(geometrie("Menue2").y(), geometrie("Menue1").bottom() + 1);
+    // The designed gap between the last menu item and the free text stays.
+    const int luecke =
+        Freitext.top() - Ueberschrift.translated(0, 4 * Ueberschrift.height()).bottom();
+    QCOMPARE(geometrie("Menue6").y(), geometrie("Menue5").bottom() + luecke);
+    QCOMPARE(geometrie("Menue6").bottom(), Freitext.bottom() + hoeher);
 }
 
 void TestVorschau::ersterDruckAufTextzeile()
@@ -537,12 +560,12 @@ void TestVorschau::anfangsschriften()
 
 void TestVorschau::fettErsetztDenStil()
 {
-    dialog()->setAnswer([](FontColourDialog &d) {
+    dialog()->setDialogRunner([](FontColourDialog &d) {
         QFont schrift = d.currentFont();
         schrift.setItalic(true);
         schrift.setUnderline(true);
         d.setCurrentFont(schrift);
-        return true;
+        return dialogBeenden(d, true);
     });
     QTest::mouseClick(widget(QStringLiteral("Schrift3")), Qt::LeftButton);
     QWidget *menue3 = widget(QStringLiteral("Menue3"));
@@ -565,13 +588,13 @@ void TestVorschau::fettErsetztDenStil()
 void TestVorschau::dialogDannGroesseUndFett()
 {
     QFont gezeigt;
-    dialog()->setAnswer([&gezeigt](FontColourDialog &d) {
+    dialog()->setDialogRunner([&gezeigt](FontColourDialog &d) {
         gezeigt = d.currentFont();
         QFont schrift = d.currentFont();
         schrift.setPointSize(20);
         schrift.setBold(true);
         d.setCurrentFont(schrift);
-        return true;
+        return dialogBeenden(d, true);
     });
     QTest::mouseClick(widget(QStringLiteral("Schrift2")), Qt::LeftButton);
     QCOMPARE(gezeigt.pointSize(), 10);
@@ -617,13 +640,13 @@ void TestVorschau::abbrechenAendertNichts()
     m_form->ReglerSetzen(farbeA);
     QWidget *menue2 = widget(QStringLiteral("Menue2"));
     const QFont vorher = menue2->font();
-    dialog()->setAnswer([](FontColourDialog &d) {
+    dialog()->setDialogRunner([](FontColourDialog &d) {
         QFont schrift = d.currentFont();
         schrift.setPointSize(30);
         schrift.setItalic(true);
         d.setCurrentFont(schrift);
         d.setCurrentColour(alsQColor(Farben::Rot));
-        return false;
+        return dialogBeenden(d, false);
     });
     QTest::mouseClick(widget(QStringLiteral("Schrift2")), Qt::LeftButton);
     QCOMPARE(menue2->font(), vorher);
@@ -636,9 +659,9 @@ void TestVorschau::dialogfarbeWirdGezeigtAberNichtGespeichert()
 {
     // A row that never had a colour offers the default colour and keeps it.
     QColor angeboten = Qt::green;
-    dialog()->setAnswer([&angeboten](FontColourDialog &d) {
+    dialog()->setDialogRunner([&angeboten](FontColourDialog &d) {
         angeboten = d.currentColour();
-        return true;
+        return dialogBeenden(d, true);
     });
     QTest::mouseClick(widget(QStringLiteral("Schrift1")), Qt::LeftButton);
     QVERIFY(!angeboten.isValid());
@@ -646,10 +669,10 @@ void TestVorschau::dialogfarbeWirdGezeigtAberNichtGespeichert()
 
     waehle(QStringLiteral("Zeile3"));
     m_form->ReglerSetzen(farbeA);
-    dialog()->setAnswer([&angeboten](FontColourDialog &d) {
+    dialog()->setDialogRunner([&angeboten](FontColourDialog &d) {
         angeboten = d.currentColour();
         d.setCurrentColour(alsQColor(Farbwert::ausKanaelen(0x12, 0x34, 0x56)));
-        return true;
+        return dialogBeenden(d, true);
     });
     QTest::mouseClick(widget(QStringLiteral("Schrift3")), Qt::LeftButton);
     QCOMPARE(angeboten, alsQColor(farbeA));
@@ -747,7 +770,7 @@ void TestVorschau::freitextKommtZurRuhe()
     }
     QTest::mouseRelease(splitter, Qt::LeftButton, {},
                         splitter->mapFrom(m_form.get(), griff + QPoint(60, 0)));
-    QCOMPARE(widget(QStringLiteral("Vorschau"))->width(), 278 + 60);
+    QCOMPARE(widget(QStringLiteral("Vorschau"))->width(), Entwurf::Vorschau.width() + 60);
 }
 
 void TestVorschau::zeileMarkiertIhrFeld_data()
@@ -852,7 +875,7 @@ void TestVorschau::freitextZeigtPlatzhalterInSeinerFarbe()
     m_form->ReglerSetzen(erste);
     QVERIFY(pixelIn(erste) > 0);
     // Recorded as a step of its own once the event loop is free.
-    QCoreApplication::processEvents();
+    QVERIFY(verlaufAbwarten(m_form.get()));
     m_form->ReglerSetzen(zweite);
     QVERIFY(pixelIn(zweite) > 0);
     QCOMPARE(pixelIn(erste), 0);

@@ -1,7 +1,7 @@
 #include "colorbutton.h"
 #include "paintbox.h"
 #include "shape.h"
-#include "testhilfen.h"
+#include "widgethilfen.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>

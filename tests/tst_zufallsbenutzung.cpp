@@ -3,6 +3,7 @@
 #include "fensterhilfen.h"
 #include "schemalesen.h"
 #include "fontcolourdialog.h"
+#include "harmonien.h"
 #include "helligkeit.h"
 #include "kontrast.h"
 #include "oklab.h"
@@ -329,14 +330,14 @@ void TestZufallsbenutzung::schriftfarbeWaehlen()
                          .arg(farbe.isValid() ? farbe.name() : QStringLiteral("automatic"),
                               ok ? QStringLiteral("OK") : QStringLiteral("cancelled"));
     auto *dialog = control<FontColourDialog>(m_form.get(), QStringLiteral("FontDialog1"));
-    dialog->setAnswer([farbe, ok](FontColourDialog &d) {
+    dialog->setDialogRunner([farbe, ok](FontColourDialog &d) {
         d.setCurrentColour(farbe);
-        return ok;
+        return dialogBeenden(d, ok);
     });
     auto *knopf = control<QWidget>(m_form.get(), QStringLiteral("Schrift%1").arg(zeile));
     if (knopf->isVisible())
         QTest::mouseClick(knopf, Qt::LeftButton);
-    dialog->setAnswer(nullptr);
+    dialog->setDialogRunner(nullptr);
     const auto *feld = control<QWidget>(m_form.get(), QStringLiteral("Menue%1").arg(zeile));
     m_dialogfarben[std::size_t(zeile)].insert(
         ausQColor(feld->palette().color(QPalette::Text)).wert());
@@ -565,19 +566,15 @@ QString TestZufallsbenutzung::pruefeHarmonien() const
     if (!control(m_form.get(), QStringLiteral("TabSheet6"))->isVisible())
         return {};
     const Farbwert basis = m_form->Grundfarbe();
-    const std::pair<const char *, std::vector<double>> reihen[] = {
-        {"HarmonieAnalog", {-30, 0, 30}},       {"HarmonieKomplementaer", {0, 180}},
-        {"HarmonieGeteilt", {0, 150, 210}},     {"HarmonieTriade", {0, 120, 240}},
-        {"HarmonieQuadrat", {0, 90, 180, 270}},
-    };
-    for (const auto &[name, drehungen] : reihen) {
-        const auto felder = control(m_form.get(), QLatin1String(name))
+    for (const Harmonie &h : harmonien()) {
+        const QLatin1String name(h.name);
+        const auto felder = control(m_form.get(), name)
                                 ->findChildren<Shape *>(QString(), Qt::FindDirectChildrenOnly);
-        const std::vector<Farbwert> farben = harmonieFarben(basis, drehungen);
+        const std::vector<Farbwert> farben = harmonieFarben(basis, h.drehungen);
         for (qsizetype i = 0; i < felder.size(); ++i) {
             if (felder[i]->fillColour() != farben[std::size_t(i)])
                 return QStringLiteral("%1 %2 shows %3, the harmony of %4 is %5")
-                    .arg(QLatin1String(name))
+                    .arg(name)
                     .arg(i + 1)
                     .arg(farbText(felder[i]->fillColour()), farbText(basis),
                          farbText(farben[std::size_t(i)]));

@@ -2,6 +2,7 @@
 
 #include "componentregistry.h"
 #include "farbwert.h"
+#include "harmonien.h"
 #include "kontrast.h"
 #include "dunkelschema.h"
 #include "schemaformate.h"
@@ -137,7 +138,6 @@ public:
     // Shows the base colour on the page, or while the page is hidden notes
     // that it must when the page shows.
     void harmonienAktualisieren();
-    static constexpr std::size_t HarmonieAnzahl = 5;
 
 signals:
     // Emitted as the last step each time the mixing colour has been handed on
@@ -342,6 +342,9 @@ public:
     // Forgets every step, keeps the page as it is and from now on keeps at
     // most `grenze` steps, 0 for no limit: for tests and benchmarks.
     void verlaufNeuBeginnen(int grenze = VerlaufGrenze);
+    // Whether undo has still to compare the page after the latest input, for
+    // tests that wait for the step.
+    bool verlaufPruefungAusstehend() const;
 
 private:
     void verlaufEinrichten();

@@ -6,6 +6,7 @@
 #include "colorbutton.h"
 #include "entwurf.h"
 #include "hexeingabe.h"
+#include "palette.h"
 #include "swatchkeyboard.h"
 #include "uppercasevalidator.h"
 
@@ -17,44 +18,20 @@
 
 #include <vector>
 
-namespace {
-// The palette in the order of the page's grid, four per row: light tint, pure
-// hue and dark shade of one hue, then a step of the grey scale.
-constexpr Farbwert paletteFarben[] = {
-    Farbwert::ausKanaelen(255, 127, 127), Farbwert::ausKanaelen(255, 0, 0),
-    Farbwert::ausKanaelen(127, 0, 0),     Farbwert::ausKanaelen(255, 255, 255),
-    Farbwert::ausKanaelen(127, 255, 127), Farbwert::ausKanaelen(0, 255, 0),
-    Farbwert::ausKanaelen(0, 127, 0),     Farbwert::ausKanaelen(204, 204, 204),
-    Farbwert::ausKanaelen(127, 127, 255), Farbwert::ausKanaelen(0, 0, 255),
-    Farbwert::ausKanaelen(0, 0, 127),     Farbwert::ausKanaelen(153, 153, 153),
-    Farbwert::ausKanaelen(255, 255, 127), Farbwert::ausKanaelen(255, 255, 0),
-    Farbwert::ausKanaelen(127, 127, 0),   Farbwert::ausKanaelen(102, 102, 102),
-    Farbwert::ausKanaelen(127, 255, 255), Farbwert::ausKanaelen(0, 255, 255),
-    Farbwert::ausKanaelen(0, 127, 127),   Farbwert::ausKanaelen(51, 51, 51),
-    Farbwert::ausKanaelen(255, 127, 255), Farbwert::ausKanaelen(255, 0, 255),
-    Farbwert::ausKanaelen(127, 0, 127),   Farbwert::ausKanaelen(0, 0, 0),
-};
-constexpr int paletteSpalten = 4;
-
-// The three buttons under the hex entry, one under the other.
-constexpr int KnopfLinks = 10;
-constexpr QSize Knopf(313, 30);
-
-} // namespace
-
 void TForm1::baueFarbenSeite()
 {
     auto *raster = new QGridLayout(TabSheet2);
-    raster->setContentsMargins(20, 20, 20, 20);
-    raster->setSpacing(20);
+    constexpr int abstand = Entwurf::Palettenabstand;
+    raster->setContentsMargins(abstand, abstand, abstand, abstand);
+    raster->setSpacing(abstand);
     std::vector<Shape *> felder;
-    auto *tastatur = new SwatchKeyboard(TabSheet2, paletteSpalten);
-    for (int i = 0; i < int(std::size(paletteFarben)); ++i) {
+    auto *tastatur = new SwatchKeyboard(TabSheet2, Palettenspalten);
+    for (int i = 0; i < int(std::size(Palettenfarben)); ++i) {
         auto *feld = komponente<Shape>(QStringLiteral("Shape%1").arg(i + 1), TabSheet2);
-        feld->setFillColour(paletteFarben[i]);
+        feld->setFillColour(Palettenfarben[i]);
         feld->setAccessibleNamePattern(QStringLiteral("Palettenfarbe %1"));
         tastatur->addSwatch(feld);
-        raster->addWidget(feld, i / paletteSpalten, i % paletteSpalten);
+        raster->addWidget(feld, i / Palettenspalten, i % Palettenspalten);
         felder.push_back(feld);
     }
     // Equal stretches scale every cell alike, so the grid fills the page.
@@ -114,14 +91,14 @@ void TForm1::baueEingabeSeite()
         QStringLiteral("Kopiert das ganze Farbschema in einem Format für andere Werkzeuge"));
 
     auto *orte = new AnchorLayout(TabSheet3, Entwurf::Seite);
-    orte->addAnchored(Label7, QRect(10, 21, 63, 14), {}, nullptr, true);
-    orte->addAnchored(RGB_Eingabe, QRect(106, 18, 80, 21));
-    orte->addAnchored(ColorButton1, QRect(194, 16, 75, 25));
-    orte->addAnchored(Zufallsfarbe, QRect(QPoint(KnopfLinks, 52), Knopf), AnchorLayout::Right);
-    orte->addAnchored(RGBA_to_RGB, QRect(QPoint(KnopfLinks, 98), Knopf), AnchorLayout::Right);
-    orte->addAnchored(Bildschirmfarbe, QRect(QPoint(KnopfLinks, 144), Knopf), AnchorLayout::Right);
-    orte->addAnchored(Schemavorschlag, QRect(QPoint(KnopfLinks, 190), Knopf), AnchorLayout::Right);
-    orte->addAnchored(KopierenAls, QRect(QPoint(KnopfLinks, 236), Knopf), AnchorLayout::Right);
+    orte->addAnchored(Label7, Entwurf::Eingabebeschriftung, {}, nullptr, true);
+    orte->addAnchored(RGB_Eingabe, Entwurf::Hexeingabe);
+    orte->addAnchored(ColorButton1, Entwurf::Farbknopf);
+    orte->addAnchored(Zufallsfarbe, Entwurf::Zufallsknopf, AnchorLayout::Right);
+    orte->addAnchored(RGBA_to_RGB, Entwurf::Mischfarbknopf, AnchorLayout::Right);
+    orte->addAnchored(Bildschirmfarbe, Entwurf::Bildschirmknopf, AnchorLayout::Right);
+    orte->addAnchored(Schemavorschlag, Entwurf::Schemaknopf, AnchorLayout::Right);
+    orte->addAnchored(KopierenAls, Entwurf::Formateknopf, AnchorLayout::Right);
 
     setTabOrder(RGB_Eingabe, Zufallsfarbe);
     setTabOrder(Zufallsfarbe, RGBA_to_RGB);

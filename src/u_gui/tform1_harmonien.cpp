@@ -11,6 +11,7 @@
 #include "containedpage.h"
 #include "farbsehen.h"
 #include "gradientstrip.h"
+#include "harmonien.h"
 #include "oklab.h"
 #include "qtfarbe.h"
 #include "silentrangeslider.h"
@@ -29,26 +30,6 @@
 #include <vector>
 
 namespace {
-// The rows, top to bottom, each with the hue turns of its swatches.
-struct Harmonie
-{
-    const char *name;
-    QString titel;
-    std::vector<double> drehungen;
-};
-
-const std::array<Harmonie, TForm1::HarmonieAnzahl> &harmonien()
-{
-    static const std::array<Harmonie, TForm1::HarmonieAnzahl> tabelle{{
-        {"HarmonieAnalog", QStringLiteral("Analog"), {-30, 0, 30}},
-        {"HarmonieKomplementaer", QStringLiteral("Komplementär"), {0, 180}},
-        {"HarmonieGeteilt", QStringLiteral("Geteilt komplementär"), {0, 150, 210}},
-        {"HarmonieTriade", QStringLiteral("Triade"), {0, 120, 240}},
-        {"HarmonieQuadrat", QStringLiteral("Quadrat"), {0, 90, 180, 270}},
-    }};
-    return tabelle;
-}
-
 // Slider positions in units of the last digit each caption shows.
 constexpr int LStufen = 1000; // 0.1 %
 constexpr int CStufen = 1000; // 0.001
@@ -101,6 +82,18 @@ private:
     std::function<void()> m_tun;
 };
 } // namespace
+
+const std::array<Harmonie, HarmonieAnzahl> &harmonien()
+{
+    static const std::array<Harmonie, HarmonieAnzahl> tabelle{{
+        {"HarmonieAnalog", QStringLiteral("Analog"), {-30, 0, 30}},
+        {"HarmonieKomplementaer", QStringLiteral("Komplementär"), {0, 180}},
+        {"HarmonieGeteilt", QStringLiteral("Geteilt komplementär"), {0, 150, 210}},
+        {"HarmonieTriade", QStringLiteral("Triade"), {0, 120, 240}},
+        {"HarmonieQuadrat", QStringLiteral("Quadrat"), {0, 90, 180, 270}},
+    }};
+    return tabelle;
+}
 
 OkLch TForm1::harmonieLch() const
 {

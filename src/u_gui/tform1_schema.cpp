@@ -4,6 +4,7 @@
 
 #include "schemavorschlagfenster.h"
 #include "anchorlayout.h"
+#include "entwurf.h"
 #include "limitingspinbox.h"
 #include "qtfarbe.h"
 #include "tastenkuerzel.h"
@@ -230,11 +231,12 @@ void TForm1::baueSchemaschalter(QWidget *panel, AnchorLayout *reihe, QWidget *be
         k->setAccessibleDescription(hinweis);
     }
     SchemaHell->setChecked(true);
-    reihe->addAnchored(SchemaHell, QRect(126, 6, 75, 22), AnchorLayout::RightOnly);
-    reihe->addAnchored(SchemaDunkel, QRect(205, 6, 75, 22), AnchorLayout::RightOnly);
+    reihe->addAnchored(SchemaHell, Entwurf::SchemaHell, AnchorLayout::RightOnly);
+    reihe->addAnchored(SchemaDunkel, Entwurf::SchemaDunkel, AnchorLayout::RightOnly);
     // As narrow as the column gets, the switch stays clear of the caption.
     reihe->keepRightOf(SchemaHell, beschriftung, SchalterAbstand);
-    reihe->keepRightOf(SchemaDunkel, beschriftung, SchalterAbstand + 75 + 4);
+    reihe->keepRightOf(SchemaDunkel, beschriftung,
+                       SchalterAbstand + Entwurf::SchemaDunkel.left() - Entwurf::SchemaHell.left());
 }
 
 void TForm1::schemaschalterEinrichten()

@@ -18,9 +18,6 @@
 #include <cstdlib>
 
 namespace {
-// Each of the two rows of swatches.
-constexpr int ReiheHoehe = 74;
-
 // What a screen reader says for a swatch: its place in its row, then its
 // colour for %1, e.g. "Variation 2 heller, %1"; `stufe` counts from the middle.
 QString variationsName(bool komplementaer, int stufe)
@@ -45,8 +42,8 @@ void TForm1::baueVariationenSeite()
     Variationenzahl->setValue(1);
 
     auto *orte = new AnchorLayout(TabSheet4, Entwurf::Seite);
-    orte->addAnchored(label1, QRect(10, 8, 90, 14), {}, nullptr, true);
-    orte->addAnchored(Variationenzahl, QRect(146, 4, 50, 21));
+    orte->addAnchored(label1, Entwurf::Anzahlbeschriftung, {}, nullptr, true);
+    orte->addAnchored(Variationenzahl, Entwurf::Anzahl);
 
     struct Reihe
     {
@@ -62,7 +59,7 @@ void TForm1::baueVariationenSeite()
     // The rows keep their height and follow the page's width; the lower one
     // hangs from the upper one.
     QWidget *darueber = nullptr;
-    int oben = 44;
+    QRect ort = Entwurf::Variationsreihe;
     for (const Reihe &r : reihen) {
         r.panel = komponente<QFrame>(QString::fromLatin1(r.name), TabSheet4);
         // Outer bevel lowered, inner raised: a one-pixel groove on each side.
@@ -75,10 +72,9 @@ void TForm1::baueVariationenSeite()
         auto *zeile = new QHBoxLayout(r.panel);
         zeile->setContentsMargins(5, 5, 5, 5);
         zeile->setSpacing(0);
-        orte->addAnchored(r.panel, QRect(10, oben, Entwurf::Seite.width() - 10, ReiheHoehe),
-                          AnchorLayout::Right, darueber);
+        orte->addAnchored(r.panel, ort, AnchorLayout::Right, darueber);
         darueber = r.panel;
-        oben += ReiheHoehe;
+        ort.translate(0, ort.height());
     }
 
     connect(Variationenzahl, &QSpinBox::valueChanged, this,

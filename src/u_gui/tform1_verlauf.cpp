@@ -117,3 +117,8 @@ void TForm1::verlaufNeuBeginnen(int grenze)
 {
     m_verlauf->neuBeginnen(grenze);
 }
+
+bool TForm1::verlaufPruefungAusstehend() const
+{
+    return m_verlauf->pruefungAusstehend();
+}

@@ -88,8 +88,9 @@ void TForm1::baueVorschau()
         // Named by their place in the mock-up, as their text may change.
         feld->setAccessibleName(feld->text());
         feld->setAccessibleDescription(feldHinweis);
-        anker->addAnchored(feld, QRect(14, 126 + 21 * i, 248, 21), AnchorLayout::Right, darueber,
-                           true);
+        anker->addAnchored(feld,
+                           Entwurf::Ueberschrift.translated(0, Entwurf::Ueberschrift.height() * i),
+                           AnchorLayout::Right, darueber, true);
         darueber = feld;
         felder.append(feld);
         m_elemente[std::size_t(i) + 1].vorschau = feld;
@@ -101,7 +102,7 @@ void TForm1::baueVorschau()
     // Empty, the field would show nothing of its colour.
     menue6->setPlaceholderText(elementname(6));
     menue6->setAccessibleDescription(menue6->toolTip());
-    anker->addAnchored(menue6, QRect(14, 301, 248, 191), AnchorLayout::Right | AnchorLayout::Bottom,
+    anker->addAnchored(menue6, Entwurf::Freitext, AnchorLayout::Right | AnchorLayout::Bottom,
                        darueber);
     m_elemente[6].vorschau = menue6;
 
@@ -113,22 +114,6 @@ void TForm1::baueVorschau()
             [this] { HintergrundClick(Hintergrundflaeche); });
 }
 
-namespace {
-// One row of the element column: row 0 is the background, rows 1 to 6 the
-// text fields. Places are for a row panel 286 pixels wide.
-struct ZeilenEntwurf
-{
-    int hoehe;        // of the panel
-    int auswahlHoehe; // of the selection toggle
-    int knopfOben;    // top of "Kopieren" and "Farbe übernehmen >>"
-    // The contrast readout, in the free strip between the font controls and
-    // "Kopieren"; the background row has none.
-    QRect kontrast;
-};
-constexpr ZeilenEntwurf hintergrundZeile{66, 54, 30, QRect()};
-constexpr ZeilenEntwurf textZeile{77, 66, 41, QRect(30, 27, 127, 14)};
-} // namespace
-
 void TForm1::baueElementspalte()
 {
     Panel3->setFrameShape(QFrame::NoFrame);
@@ -138,7 +123,9 @@ void TForm1::baueElementspalte()
     int oben = 0;
     for (int zeile = 0; zeile < int(m_elemente.size()); ++zeile) {
         const bool hintergrund = zeile == 0;
-        const ZeilenEntwurf &entwurf = hintergrund ? hintergrundZeile : textZeile;
+        // Row 0 is the background, rows 1 to 6 the text fields.
+        const Entwurf::Zeile &entwurf =
+            hintergrund ? Entwurf::Hintergrundzeile : Entwurf::Textzeile;
         const QString n = hintergrund ? QStringLiteral("Hintergrund") : QString::number(zeile);
         Element &e = m_elemente[std::size_t(zeile)];
 
@@ -159,13 +146,13 @@ void TForm1::baueElementspalte()
         // which element it selects.
         e.auswahl->setAccessibleName(elementname(std::size_t(zeile)) +
                                      QStringLiteral(" auswählen"));
-        reihe->addAnchored(e.auswahl, QRect(5, 6, 20, entwurf.auswahlHoehe), AnchorLayout::Bottom);
+        reihe->addAnchored(e.auswahl, entwurf.auswahl, AnchorLayout::Bottom);
         if (hintergrund) {
             auto *label6 = komponente<QLabel>(QStringLiteral("Label6"), e.panel, n);
             QFont labelSchrift = label6->font();
             labelSchrift.setPixelSize(13);
             label6->setFont(labelSchrift);
-            reihe->addAnchored(label6, QRect(30, 6, 68, 17), {}, nullptr, true);
+            reihe->addAnchored(label6, Entwurf::Hintergrundbeschriftung, {}, nullptr, true);
             baueSchemaschalter(e.panel, reihe, label6);
         } else {
             baueSchriftregler(e, reihe, zeile);
@@ -173,10 +160,10 @@ void TForm1::baueElementspalte()
         }
         e.kopieren = knopf(QStringLiteral("Kopieren") + n, e.panel, QStringLiteral("Kopieren"),
                            kopierenHinweis);
-        reihe->addAnchored(e.kopieren, QRect(30, entwurf.knopfOben, 75, 30));
+        reihe->addAnchored(e.kopieren, entwurf.kopieren);
         e.rgba = knopf(QStringLiteral("RGBA") + n, e.panel, QStringLiteral("Farbe übernehmen >>"),
                        rgbaHinweis);
-        reihe->addAnchored(e.rgba, QRect(126, entwurf.knopfOben, 154, 30), AnchorLayout::Right);
+        reihe->addAnchored(e.rgba, entwurf.uebernehmen, AnchorLayout::Right);
         zeileZeigen(e.auswahl, hintergrund);
         new LinkedOutline(e.panel, e.vorschau);
     }
@@ -231,15 +218,15 @@ void TForm1::baueSchriftregler(Element &e, AnchorLayout *reihe, int zeile)
     e.fett = komponente<QCheckBox>(QStringLiteral("Fett") + n, e.panel, QStringLiteral("fett"));
     e.fett->setChecked(zeile == 1);
     e.fett->setToolTip(QStringLiteral("Fett oder schlank, das ist hier die Frage"));
-    reihe->addAnchored(e.fett, QRect(30, 9, 36, 17), {}, nullptr, true);
+    reihe->addAnchored(e.fett, Entwurf::Fett, {}, nullptr, true);
     e.groesse = komponente<LimitingSpinBox>(QStringLiteral("Groesse") + n, e.panel);
     e.groesse->setRange(0, 100);
     e.groesse->setValue(zeile == 1 ? 12 : 10);
     e.groesse->setToolTip(QStringLiteral("Schriftgröße"));
-    reihe->addAnchored(e.groesse, QRect(94, 6, 50, 21));
+    reihe->addAnchored(e.groesse, Entwurf::Groesse);
     e.schrift = knopf(QStringLiteral("Schrift") + n, e.panel, QStringLiteral("Schrift"),
                       QStringLiteral("System-Dialogfenster für Schriftauswahl"));
-    reihe->addAnchored(e.schrift, QRect(158, 6, 122, 30), AnchorLayout::Right);
+    reihe->addAnchored(e.schrift, Entwurf::Schrift, AnchorLayout::Right);
 }
 
 // Each row in the order Schrift, Groesse, Fett, RGBA, Kopieren, toggle; the

@@ -107,10 +107,19 @@ bool Seitenverlauf::eventFilter(QObject *ziel, QEvent *ereignis)
 bool Seitenverlauf::weitergereicht(QWidget *ziel, const QEvent *ereignis)
 {
     // An event a widget leaves goes on to its parents, each time through here:
-    // its first receiver alone counts, and the page is compared once.
-    const bool weiter = ereignis == m_letzteEingabe && m_letztesZiel != nullptr &&
+    // its first receiver alone counts, and the page is compared once. The
+    // window system makes each event where it made the one before, so the
+    // address alone does not tell a new event from one passed on: a new one
+    // has a type or a time of its own, or goes to no parent of the last one's
+    // receiver (a second drag of the same slider).
+    const auto *eingabe = dynamic_cast<const QInputEvent *>(ereignis);
+    const quint64 zeit = eingabe ? eingabe->timestamp() : 0;
+    const bool weiter = ereignis == m_letzteEingabe && ereignis->type() == m_letzteArt &&
+                        zeit == m_letzteZeit && m_letztesZiel != nullptr && ziel != m_letztesZiel &&
                         ziel->isAncestorOf(m_letztesZiel);
     m_letzteEingabe = ereignis;
+    m_letzteArt = ereignis->type();
+    m_letzteZeit = zeit;
     m_letztesZiel = ziel;
     return weiter;
 }

@@ -58,6 +58,9 @@ public:
     // The page may have changed without input, e.g. by a colour picked on the
     // screen: it is compared once the event loop is free.
     void pruefen();
+    // Whether that comparison is still to come: until it has run, a change
+    // made just now is no step yet.
+    bool pruefungAusstehend() const { return m_pruefungAngemeldet; }
     // Forgets every step, keeps the page as it is and from now on keeps at
     // most `grenze` steps, 0 for no limit.
     void neuBeginnen(int grenze = Grenze);
@@ -90,8 +93,11 @@ private:
     QList<const QObject *> m_stufenweise;
     Seitenzustand m_aufgezeichnet; // the page as the newest step left it
     Eingabe m_eingabe;
-    // Only compared with, never read: the input event seen last and where.
+    // The input event seen last and where; its address is only compared with,
+    // never read.
     const QEvent *m_letzteEingabe = nullptr;
+    int m_letzteArt = 0; // its QEvent::Type
+    quint64 m_letzteZeit = 0;
     QPointer<QWidget> m_letztesZiel;
     bool m_pruefungAngemeldet = false;
     QUndoStack *m_stapel = nullptr;

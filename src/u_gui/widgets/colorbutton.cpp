@@ -16,8 +16,7 @@ void resetCustomColours()
 }
 } // namespace
 
-ColorButton::ColorButton(QWidget *parent)
-    : QPushButton(parent), m_runDialog([](QColorDialog &dialog) { return dialog.exec(); })
+ColorButton::ColorButton(QWidget *parent) : QPushButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     connect(this, &QAbstractButton::clicked, this, &ColorButton::chooseColour);
@@ -44,7 +43,7 @@ void ColorButton::chooseColour()
     // deletes the dialog with it.
     QPointer<QColorDialog> dialog = new QColorDialog(alsQColor(m_colour), window());
     dialog->setOption(QColorDialog::DontUseNativeDialog);
-    const int result = m_runDialog(*dialog);
+    const int result = runDialog(m_runDialog, *dialog);
     resetCustomColours();
     if (!dialog)
         return;

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "dialogrunner.h"
 #include "farbwert.h"
 
 #include <QPushButton>
-
-#include <functional>
 
 class QColorDialog;
 
@@ -22,9 +21,6 @@ class ColorButton : public QPushButton
     Q_PROPERTY(Farbwert colour READ colour WRITE setColour NOTIFY colourChanged)
 
 public:
-    // Runs the prepared dialog modally and returns its QDialog::DialogCode.
-    using DialogRunner = std::function<int(QColorDialog &dialog)>;
-
     explicit ColorButton(QWidget *parent = nullptr);
 
     Farbwert colour() const { return m_colour; }
@@ -32,8 +28,9 @@ public:
     // emits colourChanged(), never colourChosen().
     void setColour(Farbwert colour);
 
-    // Replaces QDialog::exec(), so the dialog can be answered without a user.
-    void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
+    // Runs the prepared dialog instead of QDialog::exec(), so that it can be
+    // answered without a user (see DialogRunner); empty for exec().
+    void setDialogRunner(DialogRunner<QColorDialog> runner) { m_runDialog = std::move(runner); }
 
     // The neutral value every custom colour is reset to.
     static QColor neutralCustomColour();
@@ -50,5 +47,5 @@ private:
     void chooseColour();
 
     Farbwert m_colour = Farben::Schwarz;
-    DialogRunner m_runDialog;
+    DialogRunner<QColorDialog> m_runDialog;
 };

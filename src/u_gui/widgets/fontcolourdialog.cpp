@@ -151,9 +151,7 @@ void FontColourDialog::setCurrentColour(const QColor &colour)
 bool FontColourDialog::ask()
 {
     build();
-    if (m_answer)
-        return m_answer(*this);
-    return exec() == QDialog::Accepted;
+    return runDialog(m_runDialog, *this) == QDialog::Accepted;
 }
 
 bool FontColourDialog::eventFilter(QObject *watched, QEvent *event)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "dialogrunner.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QFont>
-
-#include <functional>
 
 class QComboBox;
 class QFontDialog;
@@ -21,10 +21,6 @@ class FontColourDialog : public QDialog
     Q_PROPERTY(QColor currentColour READ currentColour WRITE setCurrentColour)
 
 public:
-    // Answers the dialog instead of a person: adjusts it and returns whether
-    // it is confirmed. Lets tests run code that asks without a modal loop.
-    using Answer = std::function<bool(FontColourDialog &dialog)>;
-
     explicit FontColourDialog(QWidget *parent = nullptr);
 
     QFont currentFont() const;
@@ -33,8 +29,10 @@ public:
     // A colour outside the offered list is added to it as "Benutzerdefiniert".
     void setCurrentColour(const QColor &colour);
 
-    void setAnswer(Answer answer) { m_answer = std::move(answer); }
-    // Shows the dialog modally (or lets the answer decide); true on OK.
+    // Runs the dialog in ask() instead of QDialog::exec(), so that it can be
+    // answered without a user (see DialogRunner); empty for exec().
+    void setDialogRunner(DialogRunner<FontColourDialog> runner) { m_runDialog = std::move(runner); }
+    // Shows the dialog modally, or through the dialog runner; true on OK.
     bool ask();
 
     void setVisible(bool visible) override;
@@ -51,5 +49,5 @@ private:
 
     mutable QFontDialog *m_fonts = nullptr;
     mutable QComboBox *m_colours = nullptr;
-    Answer m_answer;
+    DialogRunner<FontColourDialog> m_runDialog;
 };
