@@ -1,6 +1,7 @@
 // Interaction latency and paint cost of the main window, offscreen.
 #include "anwendung.h"
 #include "bildfarben.h"
+#include "bildfarbenfenster.h"
 #include "dunkelschema.h"
 #include "helligkeit.h"
 #include "kontrast.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -795,6 +797,40 @@ void bildfarbenMessen(benchmark::State &state, Bildart art, int breite, int hoeh
     state.counters["farben"] = farben ? double(farben->farben.size()) : -1;
 }
 
+// A pasted picture in the window "Farben aus dem Bild": from the image in hand
+// to the swatches shown, the search on its worker thread; real time, since
+// the window waits for the worker. Run pinned to one core, as bench/README says.
+void bildfarbenFensterMessen(benchmark::State &state, Bildart art, int breite, int hoehe)
+{
+    const Benchbild &daten = benchbild(art, breite, hoehe);
+    // The benchmark's pixels, not copied.
+    const QImage bild(daten.daten.data(), breite, hoehe, breite * 4, QImage::Format_ARGB32);
+    Fenster f;
+    f.form->bildfarbenZeigen(bild);
+    auto *fenster = f.control<Bildfarbenfenster>("Bildfarben");
+    if (!QTest::qWaitForWindowExposed(fenster)) {
+        state.SkipWithError("\"Farben aus dem Bild\" was not shown");
+        return;
+    }
+    QEventLoop warten;
+    QObject::connect(fenster, &Bildfarbenfenster::gefundenGezeigt, &warten, &QEventLoop::quit);
+    for (auto _ : state) {
+        f.form->bildfarbenZeigen(bild);
+        if (fenster->suchtNoch())
+            warten.exec();
+        f.flush();
+    }
+}
+
+void BM_BildfarbenFenster_Foto4000x3000(benchmark::State &state)
+{
+    bildfarbenFensterMessen(state, Bildart::Foto, 4000, 3000);
+}
+void BM_BildfarbenFenster_Foto8000x8000(benchmark::State &state)
+{
+    bildfarbenFensterMessen(state, Bildart::Foto, 8000, 8000);
+}
+
 void BM_Bildfarben_Foto4000x3000(benchmark::State &state)
 {
     bildfarbenMessen(state, Bildart::Foto, 4000, 3000);
@@ -894,6 +930,8 @@ BENCHMARK(BM_Schemavorschlaege_DE7C36)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DunklesSchema_Weiss)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DunklesSchema_Marke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DunklesSchema_Zufall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BildfarbenFenster_Foto4000x3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BildfarbenFenster_Foto8000x8000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Bildfarben_Foto4000x3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bildfarben_Bildschirm4000x3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bildfarben_Foto8000x8000)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,10 @@
 #include "anwendung.h"
 #include "colorbutton.h"
-#include "schemaformate.h"
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
 #include "helligkeit.h"
 #include "qtfarbe.h"
+#include "schemaformate.h"
 #include "seitenhilfen.h"
 #include "shape.h"
 #include "tastenkuerzel.h"
@@ -642,10 +642,10 @@ void TestVerlauf::kontextmenue()
     QStringList formate;
     for (const QAction *a : liste[3]->menu()->actions())
         formate << a->text();
-    QCOMPARE(formate, (QStringList{QStringLiteral("CSS"), QStringLiteral("SCSS-Variablen"),
-                                   QStringLiteral("Tailwind-Theme (v4)"),
-                                   QStringLiteral("Design-Tokens (DTCG)"),
-                                   QStringLiteral("GIMP-Palette")}));
+    QCOMPARE(formate,
+             (QStringList{QStringLiteral("CSS"), QStringLiteral("SCSS-Variablen"),
+                          QStringLiteral("Tailwind-Theme (v4)"),
+                          QStringLiteral("Design-Tokens (DTCG)"), QStringLiteral("GIMP-Palette")}));
     QVERIFY(istFarbsehen(liste[texte.size()]));
     QCOMPARE(liste[texte.size() + 1]->text(), QStringLiteral("Lesbar machen (AA)"));
     QCOMPARE(liste[texte.size() + 2]->text(), QStringLiteral("Lesbar machen (AAA)"));
@@ -781,7 +781,8 @@ void TestVerlauf::farbschemaAlsCss()
     for (std::size_t i = 0; i < ElementAnzahl; ++i) {
         const Zeile &z = tabelle[i];
         const bool gefaerbt = z.grundfarbe != Farben::Standard;
-        schema.hell[i] = {gezeigt(z), gefaerbt ? z.grundfarbe : Farbwert(), gefaerbt ? z.anpassung : 0};
+        schema.hell[i] = {gezeigt(z), gefaerbt ? z.grundfarbe : Farbwert(),
+                          gefaerbt ? z.anpassung : 0};
         if (i > 0)
             schema.schriften[i - 1] = {familien[z.familie].toStdString(), double(z.groesse),
                                        z.fett ? 700 : 400, false};

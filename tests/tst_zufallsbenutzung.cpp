@@ -1,13 +1,13 @@
 #include "anwendung.h"
 #include "farbsehenfenster.h"
 #include "fensterhilfen.h"
-#include "schemalesen.h"
 #include "fontcolourdialog.h"
 #include "harmonien.h"
 #include "helligkeit.h"
 #include "kontrast.h"
 #include "oklab.h"
 #include "qtfarbe.h"
+#include "schemalesen.h"
 #include "seitenhilfen.h"
 #include "shape.h"
 #include "tag.h"
@@ -413,7 +413,8 @@ QString TestZufallsbenutzung::schemaPruefen()
     QTest::keyClick(m_form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QByteArray css = QGuiApplication::clipboard()->text().toUtf8();
     // Read back as a paste reads it: each scheme it carries, background first.
-    const Schemalesung lesung = schemaLesen(std::string_view(css.constData(), std::size_t(css.size())));
+    const Schemalesung lesung =
+        schemaLesen(std::string_view(css.constData(), std::size_t(css.size())));
     if (lesung.status != Schemalesestatus::Gelesen)
         return QStringLiteral("the CSS scheme cannot be read back: %1").arg(QString::fromUtf8(css));
     const GelesenesSchema &gelesen = *lesung.schema;

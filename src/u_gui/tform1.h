@@ -1,10 +1,10 @@
 #pragma once
 
 #include "componentregistry.h"
+#include "dunkelschema.h"
 #include "farbwert.h"
 #include "harmonien.h"
 #include "kontrast.h"
-#include "dunkelschema.h"
 #include "schemaformate.h"
 #include "schemavorschlag.h"
 #include "seitenverlauf.h"

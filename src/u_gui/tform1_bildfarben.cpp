@@ -11,8 +11,8 @@ void TForm1::bildfarbenZeigen(const QImage &bild)
         // Made as it first opens: the window's start does not need it.
         m_bildfarben = komponente<Bildfarbenfenster>(QStringLiteral("Bildfarben"), this);
         // Paste works there too, and so do undo and redo of the colours it sets.
-        m_bildfarben->addActions({m_farbeEinfuegen, m_verlauf->rueckgaengigAktion(),
-                                  m_verlauf->wiederholenAktion()});
+        m_bildfarben->addActions(
+            {m_farbeEinfuegen, m_verlauf->rueckgaengigAktion(), m_verlauf->wiederholenAktion()});
         connect(m_bildfarben, &Bildfarbenfenster::farbeGewaehlt, this,
                 &TForm1::fremdeGrundfarbeSetzen);
         connect(m_bildfarben, &Bildfarbenfenster::schemaVorschlagen, this, [this](Farbwert farbe) {

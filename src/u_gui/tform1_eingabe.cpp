@@ -12,8 +12,8 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include <vector>

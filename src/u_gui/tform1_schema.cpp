@@ -2,21 +2,21 @@
 // "Schemavorschläge", and a whole scheme of seven colours taken at once.
 #include "tform1.h"
 
-#include "schemavorschlagfenster.h"
 #include "anchorlayout.h"
 #include "entwurf.h"
 #include "limitingspinbox.h"
 #include "qtfarbe.h"
+#include "schemavorschlagfenster.h"
 #include "tastenkuerzel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
-#include <QFrame>
-#include <QPushButton>
-#include <QApplication>
 #include <QFontInfo>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -139,8 +139,8 @@ void TForm1::schemavorschlaegeOeffnen()
         connect(m_schemavorschlaege, &Schemavorschlagfenster::sichtbarGeworden, this,
                 &TForm1::schemavorschlaegeAktualisieren);
         // The pictures follow the page's fonts and texts as the fields change.
-        auto *beobachter = new Seitenbeobachter(m_schemavorschlaege,
-                                                [this] { schemavorschlaegeVormerken(); });
+        auto *beobachter =
+            new Seitenbeobachter(m_schemavorschlaege, [this] { schemavorschlaegeVormerken(); });
         for (const Element &e : textElemente())
             beobachter->beobachten(e.vorschau);
         beobachter->beobachten(Vorschau);
@@ -220,7 +220,8 @@ void TForm1::farbsatzZeigen(const Farbsatz &satz)
 void TForm1::baueSchemaschalter(QWidget *panel, AnchorLayout *reihe, QWidget *beschriftung)
 {
     const QString hinweis = QStringLiteral("Helles oder dunkles Farbschema der Seite bearbeiten");
-    SchemaHell = komponente<QPushButton>(QStringLiteral("SchemaHell"), panel, QStringLiteral("Hell"));
+    SchemaHell =
+        komponente<QPushButton>(QStringLiteral("SchemaHell"), panel, QStringLiteral("Hell"));
     SchemaDunkel =
         komponente<QPushButton>(QStringLiteral("SchemaDunkel"), panel, QStringLiteral("Dunkel"));
     SchemaHell->setAccessibleName(QStringLiteral("Helles Schema"));

@@ -4,9 +4,9 @@
 #include "tform1.h"
 
 #include "cssfarbe.h"
-#include "schemalesen.h"
 #include "notice.h"
 #include "qtfarbe.h"
+#include "schemalesen.h"
 #include "tastenkuerzel.h"
 
 #include <QAction>
@@ -157,8 +157,8 @@ void TForm1::elementmenueOeffnen(QWidget *panel, const QPoint &ort)
     if (m_elementmenue == nullptr) {
         // Made as it first opens: the window's start does not need it.
         m_elementmenue = new QMenu(this);
-        m_elementmenue->addActions({m_verlauf->rueckgaengigAktion(), m_verlauf->wiederholenAktion(),
-                                    m_schemaKopieren});
+        m_elementmenue->addActions(
+            {m_verlauf->rueckgaengigAktion(), m_verlauf->wiederholenAktion(), m_schemaKopieren});
         m_elementmenue->addMenu(kopierenAlsMenue());
         m_elementmenue->addAction(m_farbeEinfuegen);
         m_elementmenue->addSeparator();

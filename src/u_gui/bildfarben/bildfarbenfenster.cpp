@@ -83,6 +83,7 @@ public:
     void setzen(const QImage &bild)
     {
         m_bild = bild;
+        m_gezeigt = QImage();
         update();
     }
 
@@ -94,7 +95,8 @@ public:
         if (m_bild.isNull())
             return 1;
         const qreal dpr = devicePixelRatioF();
-        return std::min({qreal(1), width() * dpr / m_bild.width(), height() * dpr / m_bild.height()});
+        return std::min(
+            {qreal(1), width() * dpr / m_bild.width(), height() * dpr / m_bild.height()});
     }
 
 signals:
@@ -105,12 +107,21 @@ protected:
     {
         if (m_bild.isNull())
             return;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const qreal dpr = devicePixelRatioF();
-        const qreal s = mass();
-        painter.drawImage(QRectF(0, 0, m_bild.width() * s / dpr, m_bild.height() * s / dpr),
-                          m_bild);
+        const QSize geraet = (QSizeF(m_bild.size()) * mass()).toSize().expandedTo(QSize(1, 1));
+        if (m_gezeigt.size() != geraet) {
+            // Scaled once per size: a photo drawn smoothly from all its pixels
+            // on every paint would cost more than finding its colours. Two
+            // steps, a coarse one to twice the size and a smooth one, look
+            // as smooth at a fraction of the cost.
+            const QImage grob =
+                m_bild.width() > 4 * geraet.width()
+                    ? m_bild.scaled(geraet * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                    : m_bild;
+            m_gezeigt = grob.scaled(geraet, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        QPainter painter(this);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(geraet) / dpr), m_gezeigt);
     }
 
     void mousePressEvent(QMouseEvent *event) override
@@ -130,6 +141,7 @@ protected:
 
 private:
     QImage m_bild;
+    QImage m_gezeigt; // m_bild at the size drawn, in device pixels
 };
 
 Bildfarbenfenster::Bildfarbenfenster(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -233,6 +245,7 @@ void Bildfarbenfenster::gefunden(quint64 lauf, const Bildfarben &farben)
     m_suche = nullptr;
     if (farben.farben.empty()) {
         m_zustand->setText(QStringLiteral("Keine Farben im Bild"));
+        emit gefundenGezeigt();
         return;
     }
     m_zustand->hide();
@@ -257,6 +270,7 @@ void Bildfarbenfenster::gefunden(quint64 lauf, const Bildfarben &farben)
     }
     m_gewaehlt = farben.farben.front().farbe;
     m_vorschlag->setEnabled(true);
+    emit gefundenGezeigt();
 }
 
 void Bildfarbenfenster::waehlen(Farbwert farbe)

@@ -42,6 +42,8 @@ signals:
     void farbeGewaehlt(Farbwert farbe);
     // "Schema vorschlagen …" for this colour.
     void schemaVorschlagen(Farbwert farbe);
+    // The search for the picture's colours has ended and they show.
+    void gefundenGezeigt();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

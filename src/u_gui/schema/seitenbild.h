@@ -30,7 +30,8 @@ struct Seitenbild
 
     // The preview as it is laid out now; `felder` are its six text fields,
     // heading first, the last the free text.
-    static Seitenbild von(const QWidget *vorschau, const std::array<QWidget *, TextelementAnzahl> &felder);
+    static Seitenbild von(const QWidget *vorschau,
+                          const std::array<QWidget *, TextelementAnzahl> &felder);
 };
 
 // Draws the page in the given colours (background first, then the six text

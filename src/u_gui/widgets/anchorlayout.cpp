@@ -104,9 +104,9 @@ QSize AnchorLayout::minimumSize() const
             left = 0;
             for (const Item &n : m_items) {
                 if (n.item == i.rightOf) {
-                    const int nWidth = n.growsWithHint
-                                           ? std::max(n.designed.width(), eigenesMinimum(n.item).width())
-                                           : n.designed.width();
+                    const int nWidth = n.growsWithHint ? std::max(n.designed.width(),
+                                                                  eigenesMinimum(n.item).width())
+                                                       : n.designed.width();
                     left = n.designed.left() + nWidth + i.gap;
                 }
             }
