@@ -195,6 +195,18 @@ private slots:
         QCOMPARE(feld(2)->fillColour(), blau);
     }
 
+    // Ctrl+V in the window itself replaces its picture.
+    void einfuegenImFenster()
+    {
+        einfuegen(scheibe(100, blau));
+        fenster()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster()));
+        QGuiApplication::clipboard()->setImage(viertel(QSize(40, 40)));
+        QTest::keyClick(fenster(), Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY(!fenster()->suchtNoch());
+        QCOMPARE(felder(), 4);
+    }
+
     void keineFarben()
     {
         QImage leer(50, 40, QImage::Format_ARGB32);

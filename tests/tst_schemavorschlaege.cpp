@@ -287,6 +287,23 @@ private slots:
             qPrintable(unterschriften.join(QLatin1Char('|'))));
     }
 
+    // Undo and redo work in the window as in the main window.
+    void rueckgaengigImFenster()
+    {
+        oeffnenFuer(marke);
+        m_fenster->verlaufNeuBeginnen();
+        const TForm1::Seitenzustand vorher = m_fenster->seitenzustand();
+        QTest::mouseClick(bild(4), Qt::LeftButton);
+        const TForm1::Seitenzustand danach = m_fenster->seitenzustand();
+        QVERIFY(danach != vorher);
+        vorschlagsfenster()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(vorschlagsfenster()));
+        QTest::keyClick(vorschlagsfenster(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_fenster->seitenzustand(), vorher);
+        QTest::keyClick(vorschlagsfenster(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(m_fenster->seitenzustand(), danach);
+    }
+
     // The proposals follow the rows' sizes while the window is open.
     void folgtSchriften()
     {
