@@ -3,19 +3,17 @@
 #include "componentregistry.h"
 #include "farbwert.h"
 #include "kontrast.h"
-#include "seitenverlauf.h"
+#include "seitenzustand.h"
 #include "shape.h"
 
-#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <random>
-#include <vector>
 
 class AnchorLayout;
 class Bildschirmfarbwahl;
@@ -39,8 +37,11 @@ class QMenu;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class Seitenverlauf;
 class SilentRangeSlider;
 class Tastenkuerzelfenster;
+class Zufall;
+struct Modellbild;
 struct OkLch;
 
 // The main window. Every control of the program belongs to it; the colour
@@ -130,6 +131,34 @@ public:
     void harmonienAktualisieren();
     static constexpr std::size_t HarmonieAnzahl = 5;
 
+    // ---- Undo and redo (tform1_verlauf.cpp)
+    using Seitenzustand = ::Seitenzustand;
+    Seitenzustand seitenzustand() const;
+
+    void rueckgaengig();
+    void wiederholen();
+    // How many steps undo keeps.
+    static const int VerlaufGrenze;
+    // Forgets every step, keeps the page as it is and from now on keeps at
+    // most `grenze` steps, 0 for no limit: for tests and benchmarks.
+    void verlaufNeuBeginnen(int grenze = VerlaufGrenze);
+
+    // ---- The clipboard (tform1_zwischenablage.cpp)
+    void farbschemaKopieren();
+    void farbeEinfuegen();
+    // A short note at a control that passes by itself, e.g. after a copy
+    // "Kopiert: 4A168C".
+    void hinweisZeigen(const QString &text, QWidget *quelle);
+    void kopiertMelden(const QString &was, QWidget *quelle);
+
+    // ---- Making a row readable (tform1_lesbar.cpp)
+    // "Lesbar machen": row `zeile` (0 the background, against which all six
+    // text rows count) reaches the level at the brightness nearest to the one
+    // it stores, as by hand: the row selected as its toggle does it, then the
+    // brightness slider moved; the base colour stays. One undo step. Where no
+    // brightness reaches the level, nothing changes and a note says so.
+    void lesbarMachen(std::size_t zeile, Stufe stufe);
+
 signals:
     // Emitted as the last step each time the mixing colour has been handed on
     // in full: to the preview element, the variations and the cube view.
@@ -173,7 +202,6 @@ private:
     void baueFarbregler();
     void kanalAnzeigen(int position, Shape *streifen, QGroupBox *gruppe, const QString &wort,
                        Farbwert farbe);
-    int ziehe(int anzahl);
     // The mixing colour to its caption and shape, to the selected element
     // if `einfaerben`, to the variation rows and the cube view.
     void mischfarbeWeitergeben(QObject *sender, bool einfaerben);
@@ -194,7 +222,7 @@ private:
     std::uint8_t ReglerSperre = 0;
     std::uint8_t MischSperre = 0;
     Shape::ChangeHandler AlterMischfarbeHandler;
-    std::mt19937 m_zufall;
+    std::unique_ptr<Zufall> m_zufall;
     Notice *m_hinweis = nullptr; // what hinweisZeigen shows
 
     // ---- Preview and elements (tform1_vorschau.cpp)
@@ -269,20 +297,7 @@ private:
     struct ModellMalen;
     QPoint RGBProjektion(const ModellMalen &malen, Farbwert farbe) const;
     void FarbverlaufZiehen(ModellMalen &malen, Farbwert von, Farbwert bis);
-    // The image of the last paint, kept for the next: at full-HD size
-    // allocating and clearing it cost more than the lines. Apart from its
-    // background it holds only the last paint's line pixels and marker.
-    struct ModellBild
-    {
-        QImage bild;
-        QRgb hintergrund = 0;
-        std::vector<int> gesetzt; // line pixels, as indices into bild's pixels
-        QRect marker;             // in the image, clipped to it
-
-        // Ready for a paint: the size of `flaeche`, the background only.
-        void leeren(QSize flaeche, QRgb farbe);
-    };
-    ModellBild m_modellBild;
+    std::unique_ptr<Modellbild> m_modellbild; // the last paint's, kept for the next
 
     PaintBox *Modell = nullptr;
 
@@ -323,18 +338,6 @@ private:
     ComponentRegistry m_komponenten;
 
     // ---- Undo and redo (tform1_verlauf.cpp)
-public:
-    using Seitenzustand = ::Seitenzustand;
-    Seitenzustand seitenzustand() const;
-
-    void rueckgaengig();
-    void wiederholen();
-    static constexpr int VerlaufGrenze = Seitenverlauf::Grenze;
-    // Forgets every step, keeps the page as it is and from now on keeps at
-    // most `grenze` steps, 0 for no limit: for tests and benchmarks.
-    void verlaufNeuBeginnen(int grenze = VerlaufGrenze);
-
-private:
     void verlaufEinrichten();
     // Sliders first, then the rows, then the views that follow from them.
     void seiteHerstellen(const Seitenzustand &zustand);
@@ -345,15 +348,6 @@ private:
     std::unique_ptr<Seitenverlauf> m_verlauf;
 
     // ---- The clipboard (tform1_zwischenablage.cpp)
-public:
-    void farbschemaKopieren();
-    void farbeEinfuegen();
-    // A short note at a control that passes by itself, e.g. after a copy
-    // "Kopiert: 4A168C".
-    void hinweisZeigen(const QString &text, QWidget *quelle);
-    void kopiertMelden(const QString &was, QWidget *quelle);
-
-private:
     void zwischenablageEinrichten();
     void elementmenueZeigen(QWidget *panel, const QPoint &stelle);
     void elementmenueOeffnen(QWidget *panel, const QPoint &ort);
@@ -371,16 +365,8 @@ private:
     void tastenkuerzelZeigen();
 
     Tastenkuerzelfenster *m_tastenkuerzel = nullptr;
-    // ---- Making a row readable (tform1_lesbar.cpp)
-public:
-    // "Lesbar machen": row `zeile` (0 the background, against which all six
-    // text rows count) reaches the level at the brightness nearest to the one
-    // it stores, as by hand: the row selected as its toggle does it, then the
-    // brightness slider moved; the base colour stays. One undo step. Where no
-    // brightness reaches the level, nothing changes and a note says so.
-    void lesbarMachen(std::size_t zeile, Stufe stufe);
 
-private:
+    // ---- Making a row readable (tform1_lesbar.cpp)
     void lesbarEinrichten();
     // The menu entries act on this row, and are offered where it falls short.
     void lesbarAnbieten(std::size_t zeile);

@@ -16,6 +16,7 @@
 #include "paintbox.h"
 #include "qtfarbe.h"
 #include "silentrangeslider.h"
+#include "zufall.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -227,17 +228,12 @@ void TForm1::FarbeMitAnpassungSetzen(Farbwert grundfarbe, int anpassung)
     MischfarbeAendern(nullptr);
 }
 
-int TForm1::ziehe(int anzahl)
-{
-    return std::uniform_int_distribution<int>(0, anzahl - 1)(m_zufall);
-}
-
 void TForm1::ZufallsfarbeClick()
 {
     ++ReglerSperre;
-    Regler_Rot->setValue(ziehe(Regler_Rot->maximum()));
-    Regler_Gruen->setValue(ziehe(Regler_Gruen->maximum()));
-    Regler_Blau->setValue(ziehe(Regler_Blau->maximum()));
+    Regler_Rot->setValue(m_zufall->ziehe(Regler_Rot->maximum()));
+    Regler_Gruen->setValue(m_zufall->ziehe(Regler_Gruen->maximum()));
+    Regler_Blau->setValue(m_zufall->ziehe(Regler_Blau->maximum()));
     --ReglerSperre;
     GrundfarbeAendern();
 }
