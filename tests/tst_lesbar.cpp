@@ -85,7 +85,12 @@ private:
         return zeile == 0 ? QStringLiteral("Hintergrund") : QStringLiteral("Zeile%1").arg(zeile);
     }
     QSlider *helligkeit() const { return w<QSlider>(QStringLiteral("Regler_Abdunkeln_Aufhellen")); }
-    QLabel *anzeige(int zeile) const { return w<QLabel>(QStringLiteral("Kontrast%1").arg(zeile)); }
+    // The readout as the next paint shows it.
+    QLabel *anzeige(int zeile) const
+    {
+        ansichtenNachfuehren();
+        return w<QLabel>(QStringLiteral("Kontrast%1").arg(zeile));
+    }
     Farbwert gezeigt(int zeile) const
     {
         if (zeile == 0)

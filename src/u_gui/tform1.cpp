@@ -44,7 +44,7 @@ TForm1::TForm1(QWidget *parent)
     baueHarmonienSeite();
     baueVorschau();
     baueElementspalte();
-    baueFarbsehen();
+    lesbarkeitEinrichten();
 
     barrierefreiheitEinrichten(this);
     FormCreate(this);

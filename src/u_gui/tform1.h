@@ -22,6 +22,7 @@ class ContainedPage;
 class Farbsehenfenster;
 class FontColourDialog;
 class GradientStrip;
+class Kontrastanzeige;
 class LimitingSpinBox;
 class Notice;
 class PaintBox;
@@ -54,7 +55,7 @@ struct OkLch;
 //   tform1_eingabe.cpp         palette and input pages
 //   tform1_variationen.cpp     variations page
 //   tform1_modell.cpp          colour cube view
-//   tform1_kontrast.cpp        contrast readouts and the window "Farbsehen"
+//   tform1_kontrast.cpp        contrast readouts and the window "Farbsehen", and what they follow
 //   tform1_harmonien.cpp       the page "Harmonien"
 //   tform1_verlauf.cpp         the page as undo reads and restores it
 //   tform1_zwischenablage.cpp  the scheme as CSS, a pasted colour, notes, the rows' menu
@@ -163,10 +164,6 @@ signals:
     // Emitted as the last step each time the mixing colour has been handed on
     // in full: to the preview element, the variations and the cube view.
     void mischfarbeVerarbeitet();
-    // Emitted once each time an action has changed how the text rows look: a
-    // text colour, the background or a font. The readouts and "Farbsehen"
-    // follow it.
-    void zeilenGeaendert();
 
 private:
     // Creates a control, gives it its name and registers it in creation order.
@@ -238,14 +235,15 @@ private:
     // size, boldness and font. Every list of rows is taken from m_elemente.
     struct Element
     {
-        QFrame *panel = nullptr;            // Einstellungen<n>
-        QAbstractButton *auswahl = nullptr; // Hintergrund, Zeile<i>
-        QWidget *vorschau = nullptr;        // Hintergrundflaeche, Menue<i>
-        QPushButton *kopieren = nullptr;    // Kopieren<n>
-        QPushButton *rgba = nullptr;        // RGBA<n>
-        QCheckBox *fett = nullptr;          // Fett<i>
-        LimitingSpinBox *groesse = nullptr; // Groesse<i>
-        QPushButton *schrift = nullptr;     // Schrift<i>
+        QFrame *panel = nullptr;             // Einstellungen<n>
+        QAbstractButton *auswahl = nullptr;  // Hintergrund, Zeile<i>
+        QWidget *vorschau = nullptr;         // Hintergrundflaeche, Menue<i>
+        QPushButton *kopieren = nullptr;     // Kopieren<n>
+        QPushButton *rgba = nullptr;         // RGBA<n>
+        QCheckBox *fett = nullptr;           // Fett<i>
+        LimitingSpinBox *groesse = nullptr;  // Groesse<i>
+        QPushButton *schrift = nullptr;      // Schrift<i>
+        Kontrastanzeige *kontrast = nullptr; // Kontrast<i>
     };
     struct Elementbereich
     {
@@ -327,9 +325,8 @@ private:
     std::uint8_t m_harmonieSperre = 0; // its own sliders are handing a colour on
 
     // ---- Contrast readouts and colour vision (tform1_kontrast.cpp)
-    void baueKontrastanzeige(const Element &e, AnchorLayout *reihe, int zeile, QRect ort);
-    void baueFarbsehen();
-    void farbsehenAktualisieren();
+    void baueKontrastanzeige(Element &e, AnchorLayout *reihe, int zeile, QRect ort);
+    void lesbarkeitEinrichten();
     void farbsehenOeffnen();
 
     Farbsehenfenster *m_farbsehen = nullptr;

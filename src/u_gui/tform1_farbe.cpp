@@ -7,7 +7,9 @@
 //   3. the mixing shape takes the base colour (a brightness step: the adjusted colour);
 //   4. a real change of that fill runs MischfarbeAendern, once;
 //   5. MischfarbeAendern: caption, shape, selected element, variation rows, cube view;
-//   6. GrundfarbeAendern last brings the page "Harmonien" up to date (notes it while hidden).
+//   6. GrundfarbeAendern last brings the page "Harmonien" up to date (notes it while hidden);
+//   7. after the event, before the next paint: the element's readouts and "Farbsehen",
+//      which follow its palette and font, and the background's fill, by themselves.
 #include "tform1.h"
 
 #include "containedpage.h"

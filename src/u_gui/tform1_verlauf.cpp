@@ -98,7 +98,6 @@ void TForm1::seiteHerstellen(const Seitenzustand &zustand)
     for (std::size_t zeile = 0; zeile < m_elemente.size(); ++zeile)
         elementHerstellen(zeile, zustand.elemente[zeile], int(zeile) == zustand.auswahl);
     mischfarbeWeitergeben(nullptr, false);
-    emit zeilenGeaendert();
 }
 
 void TForm1::rueckgaengig()

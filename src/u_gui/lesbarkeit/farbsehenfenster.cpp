@@ -3,11 +3,16 @@
 #include "cielab.h"
 #include "entwurf.h"
 #include "kontrast.h"
+#include "kontrastzeile.h"
+#include "nachfuehrung.h"
+#include "shape.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 
 #include <cstring>
 #include <functional>
@@ -106,7 +111,17 @@ QString verluste(Sehweise sehweise, Farbwert hintergrund, const QList<Textzeile>
 }
 } // namespace
 
-Farbsehenfenster::Farbsehenfenster(QWidget *parent) : QWidget(parent, Qt::Tool)
+Farbsehenfenster::Farbsehenfenster(QWidget *vorschau, const Shape *hintergrund,
+                                   const QList<QWidget *> &felder, QWidget *parent)
+    : QWidget(parent, Qt::Tool), m_vorschau(vorschau), m_hintergrund(hintergrund),
+      m_nachfuehrung(new Nachfuehrung(
+          [this] {
+              if (isVisible()) {
+                  listenSchreiben();
+                  bilderMalen(false);
+              }
+          },
+          this))
 {
     setWindowTitle(QStringLiteral("Farbsehen – Chromela"));
     setAccessibleName(QStringLiteral("Farbsehen"));
@@ -154,14 +169,45 @@ Farbsehenfenster::Farbsehenfenster(QWidget *parent) : QWidget(parent, Qt::Tool)
         raster->setColumnStretch(k, 1);
     }
     raster->setRowStretch(1, 1);
+
+    for (QWidget *feld : felder) {
+        m_felder.append(feld);
+        m_nachfuehrung->beobachten(feld);
+        // Typing changes the picture, not the colours.
+        if (auto *zeile = qobject_cast<QLineEdit *>(feld))
+            connect(zeile, &QLineEdit::textChanged, m_nachfuehrung, &Nachfuehrung::anmelden);
+        else if (auto *text = qobject_cast<QPlainTextEdit *>(feld))
+            connect(text, &QPlainTextEdit::textChanged, m_nachfuehrung, &Nachfuehrung::anmelden);
+    }
 }
 
 Farbsehenfenster::~Farbsehenfenster() = default;
 
-void Farbsehenfenster::aktualisieren(QWidget *vorschau, Farbwert hintergrund,
-                                     const QList<Textzeile> &zeilen)
+void Farbsehenfenster::hintergrundGeaendert()
 {
-    m_vorschau = vorschau;
+    m_nachfuehrung->anmelden();
+}
+
+// The lists are written before it shows, so that its first size fits them;
+// the pictures are drawn as it shows.
+void Farbsehenfenster::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        listenSchreiben();
+    QWidget::setVisible(visible);
+}
+
+void Farbsehenfenster::listenSchreiben()
+{
+    QList<Textzeile> zeilen;
+    for (const QWidget *feld : std::as_const(m_felder)) {
+        if (feld == nullptr)
+            return;
+        zeilen.append(textzeile(feld));
+        // Named as the page names its fields.
+        zeilen.back().name = feld->accessibleName();
+    }
+    const Farbwert hintergrund = m_hintergrund->fillColour();
     std::vector<Lab> normal;
     normal.reserve(std::size_t(zeilen.size()));
     for (const Textzeile &z : zeilen)
@@ -171,7 +217,6 @@ void Farbsehenfenster::aktualisieren(QWidget *vorschau, Farbwert hintergrund,
         if (s.liste->text() != text)
             s.liste->setText(text);
     }
-    bilderMalen(false);
 }
 
 // The preview is rendered once at the pictures' size, not scaled down from a
