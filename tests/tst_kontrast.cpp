@@ -131,6 +131,7 @@ private slots:
     void schliessenUndWiederOeffnenZeigtDenStand();
     void verlusteUnterDenBildern_data();
     void verlusteUnterDenBildern();
+    void gleicheBefundeTeilenEineZeile();
 
     void anzeigenFolgenJedemWeg_data();
     void anzeigenFolgenJedemWeg();
@@ -668,6 +669,35 @@ void TestKontrast::verlusteUnterDenBildern()
              uebrige == Farben::Standard ? Farben::Schwarz : uebrige);
     oeffneFarbsehen();
     QCOMPARE(control<QLabel>(farbsehen(), liste)->text().split(u'\n'), erwartet);
+}
+
+// Six rows below AA at the same contrast are one line, not six, and every
+// picture's text fits under it in the window's first size, with its pictures
+// at their designed size: shown whole, and a caption rather than a column,
+// at most half as tall as the picture (six lines of their own were 210
+// pixels under a picture of 264).
+void TestKontrast::gleicheBefundeTeilenEineZeile()
+{
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(0, 0xFF, 0));
+    for (int zeile = 1; zeile <= 6; ++zeile)
+        faerbe(QStringLiteral("Zeile%1").arg(zeile), Farben::Weiss);
+    oeffneFarbsehen();
+    const QStringList erwartet{
+        "Überschrift, Menüpunkt 1, Menüpunkt 2, Menüpunkt 3, Menüpunkt 4, Freitext: 1,37:1 – "
+        "unter AA",
+        "Strg+Umschalt+L macht die gewählte Zeile lesbar"};
+    QCOMPARE(control<QLabel>(farbsehen(), QStringLiteral("Verluste_Normal"))->text().split(u'\n'),
+             erwartet);
+    for (const char *sehweise : Sehweisen) {
+        const QString name = QLatin1String(sehweise);
+        auto *liste = control<QLabel>(farbsehen(), QStringLiteral("Verluste_") + name);
+        QWidget *bild = widget(QStringLiteral("Sehen_") + name);
+        QVERIFY2(liste->text().count(u'\n') == 1, qPrintable(liste->text()));
+        QCOMPARE(bild->size(), Entwurf::Vorschau / 2);
+        QVERIFY2(liste->heightForWidth(liste->width()) <= liste->height(), qPrintable(name));
+        QVERIFY2(liste->height() <= bild->height() / 2,
+                 qPrintable(QStringLiteral("%1: %2 pixels").arg(name).arg(liste->height())));
+    }
 }
 
 bool TestKontrast::fettImSchriftdialog(const QString &knopf)

@@ -62,14 +62,42 @@ QString farbabstandText(double abstand)
     return QString::number(abstand, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+// Findings about single rows, each written once with the names of every row
+// it holds for, in the page's order: "Überschrift, Menüpunkt 1: 1,37:1 – unter AA".
+class Befunde
+{
+public:
+    void eintragen(const QString &name, const QString &befund)
+    {
+        for (auto &[text, namen] : m_befunde) {
+            if (text == befund) {
+                namen << name;
+                return;
+            }
+        }
+        m_befunde.append({befund, {name}});
+    }
+    QStringList zeilen() const
+    {
+        QStringList ergebnis;
+        for (const auto &[text, namen] : m_befunde)
+            ergebnis << namen.join(QStringLiteral(", ")) + QStringLiteral(": ") + text;
+        return ergebnis;
+    }
+
+private:
+    QList<std::pair<QString, QStringList>> m_befunde;
+};
+
 // The text rows below AA in one way of seeing, then what it loses against
 // normal vision: rows whose level drops, and pairs of rows that look alike
 // although they clearly differ. A row below AA is named once, with its loss.
 QString verluste(Sehweise sehweise, Farbwert hintergrund, const QList<Textzeile> &zeilen,
                  const std::vector<Lab> &normal)
 {
-    QStringList unlesbar;
-    QStringList verloren;
+    Befunde unlesbar;
+    Befunde verloren;
+    QStringList verwechselbar;
     // Ctrl+Shift+L helps a row below AA for normal vision too.
     bool lesbarMachenHilft = false;
     const Farbwert grund = simulierteFarbe(hintergrund, sehweise);
@@ -82,28 +110,30 @@ QString verluste(Sehweise sehweise, Farbwert hintergrund, const QList<Textzeile>
         const Stufe nachher = textStufe(kontrastverhaeltnis(farbe, grund), z.punkt, z.fett);
         const QString kontrast = kontrastText(farbe, grund);
         if (nachher == Stufe::Keine && vorher == Stufe::Keine) {
-            unlesbar << QStringLiteral("%1: %2 – unter AA").arg(z.name, kontrast);
+            unlesbar.eintragen(z.name, QStringLiteral("%1 – unter AA").arg(kontrast));
             lesbarMachenHilft = true;
         } else if (nachher < vorher)
             (nachher == Stufe::Keine ? unlesbar : verloren)
-                << QStringLiteral("%1: %2 statt %3 – %4")
-                       .arg(z.name, kontrast, kontrastText(z.farbe, hintergrund),
-                            nachher == Stufe::AA   ? QStringLiteral("nur noch AA statt AAA")
-                            : vorher == Stufe::AAA ? QStringLiteral("AAA und AA gehen verloren")
-                                                   : QStringLiteral("AA geht verloren"));
+                .eintragen(z.name,
+                           QStringLiteral("%1 statt %2 – %3")
+                               .arg(kontrast, kontrastText(z.farbe, hintergrund),
+                                    nachher == Stufe::AA ? QStringLiteral("nur noch AA statt AAA")
+                                    : vorher == Stufe::AAA
+                                        ? QStringLiteral("AAA und AA gehen verloren")
+                                        : QStringLiteral("AA geht verloren")));
     }
     for (std::size_t i = 0; i < gesehen.size(); ++i) {
         for (std::size_t j = i + 1; j < gesehen.size(); ++j) {
             const double vorher = farbabstandCiede2000(normal[i], normal[j]);
             const double nachher = farbabstandCiede2000(gesehen[i], gesehen[j]);
             if (vorher >= DeutlichVerschieden && nachher < KaumUnterscheidbar)
-                verloren << QStringLiteral("%1 und %2 sind kaum zu unterscheiden "
-                                           "(Farbabstand ΔE₀₀ %3 statt %4)")
-                                .arg(zeilen[qsizetype(i)].name, zeilen[qsizetype(j)].name,
-                                     farbabstandText(nachher), farbabstandText(vorher));
+                verwechselbar << QStringLiteral("%1 und %2 sind kaum zu unterscheiden "
+                                                "(Farbabstand ΔE₀₀ %3 statt %4)")
+                                     .arg(zeilen[qsizetype(i)].name, zeilen[qsizetype(j)].name,
+                                          farbabstandText(nachher), farbabstandText(vorher));
         }
     }
-    QStringList punkte = unlesbar + verloren;
+    QStringList punkte = unlesbar.zeilen() + verloren.zeilen() + verwechselbar;
     if (lesbarMachenHilft)
         punkte << QStringLiteral("Strg+Umschalt+L macht die gewählte Zeile lesbar");
     return punkte.isEmpty() ? QStringLiteral("Nichts geht verloren.")

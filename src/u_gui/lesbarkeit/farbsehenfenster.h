@@ -19,9 +19,10 @@ class Shape;
 // what that way of seeing loses: text rows whose contrast drops below the
 // level they reach for normal vision, and pairs of text rows that look alike
 // although they clearly differ; where Ctrl+Shift+L would help, it says so.
-// While it shows, it follows the fields' palettes, fonts and texts by
-// itself, once per action and before the next paint (Nachfuehrung); hidden,
-// it follows nothing and is brought up to date as it shows.
+// Rows with the same finding share a line. While it shows, it follows the
+// fields' palettes, fonts and texts by itself, once per action and before
+// the next paint (Nachfuehrung); hidden, it follows nothing and is brought
+// up to date as it shows.
 class Farbsehenfenster : public QWidget
 {
     Q_OBJECT
