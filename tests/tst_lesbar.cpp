@@ -13,6 +13,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolTip>
@@ -213,8 +214,11 @@ void TestLesbar::kontextmenueMachtLesbar()
     }
     QVERIFY(erwartet.has_value());
     QVERIFY(*erwartet != 0);
+    // Selection and brightness are settled first, the colour handed on once.
+    QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
 
     QVERIFY(lesbarWaehlen(ziel, stufe));
+    QCOMPARE(kette.count(), 1);
 
     QVERIFY(w<QAbstractButton>(toggle(ziel))->isChecked());
     QCOMPARE(helligkeit()->value(), *erwartet);
@@ -244,8 +248,10 @@ void TestLesbar::strgUmschaltLFuerDieGewaehlteZeile()
         lesbareTextposition(hellblau, 20, weiss, 10, false, Stufe::AA);
     QVERIFY(erwartet.has_value());
 
+    QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
     QTest::keyClick(m_form.get(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
 
+    QCOMPARE(kette.count(), 1);
     QCOMPARE(helligkeit()->value(), *erwartet);
     QVERIFY2(erreicht(3, Stufe::AA), qPrintable(anzeige(3)->text()));
     QCOMPARE(m_form->Grundfarbe(), hellblau);

@@ -155,9 +155,10 @@ public:
     // ---- Making a row readable (tform1_lesbar.cpp)
     // "Lesbar machen": row `zeile` (0 the background, against which all six
     // text rows count) reaches the level at the brightness nearest to the one
-    // it stores, as by hand: the row selected as its toggle does it, then the
-    // brightness slider moved; the base colour stays. One undo step. Where no
-    // brightness reaches the level, nothing changes and a note says so.
+    // it stores, as by hand: the row selected as its toggle does it, and the
+    // brightness slider moved, in one pass of the colour chain; the base
+    // colour stays. One undo step. Where no brightness reaches the level,
+    // nothing changes and a note says so.
     void lesbarMachen(std::size_t zeile, Stufe stufe);
 
 signals:
