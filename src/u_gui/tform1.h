@@ -310,6 +310,8 @@ private:
     void harmoniereglerSetzen(const OkLch &farbe);
     void harmonieTitelZeigen();
     void harmonieWaehlen(QObject *sender);
+    // Fills the rows for `basis`, which the page shows from now on.
+    void harmoniereihenFuellen(Farbwert basis);
 
     QGroupBox *GB_L = nullptr;
     QGroupBox *GB_C = nullptr;
@@ -321,9 +323,8 @@ private:
     SilentRangeSlider *Regler_C = nullptr;
     SilentRangeSlider *Regler_H = nullptr;
     std::array<QFrame *, HarmonieAnzahl> m_harmoniereihen{};
-    Farbwert m_harmonieBasis;          // the colour the page last showed
-    bool m_harmonienVeraltet = true;   // the base colour changed while it was hidden
-    std::uint8_t m_harmonieSperre = 0; // its own sliders are handing a colour on
+    Farbwert m_harmonieBasis;        // the colour the page last showed
+    bool m_harmonienVeraltet = true; // the base colour changed while it was hidden
 
     // ---- Contrast readouts and colour vision (tform1_kontrast.cpp)
     void baueKontrastanzeige(Element &e, AnchorLayout *reihe, int zeile, QRect ort);

@@ -168,9 +168,11 @@ void TForm1::GrundfarbeAendern()
         AbstandSchwarz(basis.rot(), basis.gruen(), basis.blau()));
     Regler_Abdunkeln_Aufhellen->setMaximumSilently(
         AbstandWeiss(basis.rot(), basis.gruen(), basis.blau()));
+    // The views follow two triggers, which meet here and differ on purpose:
+    // the variation rows and the cube follow the mixing shape's fill (through
+    // MischfarbeAendern), so a new base colour equal to the current mixing
+    // colour refills neither; the harmonies follow the base colour itself.
     Shape_Mischfarbe->setFillColour(basis);
-    // Here and not with the variations: a new base colour equal to the old
-    // mixing colour changes no fill.
     harmonienAktualisieren();
 }
 
