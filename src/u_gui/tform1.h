@@ -4,19 +4,17 @@
 #include "farbwert.h"
 #include "harmonien.h"
 #include "kontrast.h"
-#include "seitenverlauf.h"
+#include "seitenzustand.h"
 #include "shape.h"
 
-#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <random>
-#include <vector>
 
 class AnchorLayout;
 class Bildschirmfarbwahl;
@@ -25,6 +23,7 @@ class ContainedPage;
 class Farbsehenfenster;
 class FontColourDialog;
 class GradientStrip;
+class Kontrastanzeige;
 class LimitingSpinBox;
 class Notice;
 class PaintBox;
@@ -40,8 +39,11 @@ class QMenu;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class Seitenverlauf;
 class SilentRangeSlider;
 class Tastenkuerzelfenster;
+class Zufall;
+struct Modellbild;
 struct OkLch;
 
 // The main window. Every control of the program belongs to it; the colour
@@ -54,7 +56,7 @@ struct OkLch;
 //   tform1_eingabe.cpp         palette and input pages
 //   tform1_variationen.cpp     variations page
 //   tform1_modell.cpp          colour cube view
-//   tform1_kontrast.cpp        contrast readouts and the window "Farbsehen"
+//   tform1_kontrast.cpp        contrast readouts and the window "Farbsehen", and what they follow
 //   tform1_harmonien.cpp       the page "Harmonien"
 //   tform1_verlauf.cpp         the page as undo reads and restores it
 //   tform1_zwischenablage.cpp  the scheme as CSS, a pasted colour, notes, the rows' menu
@@ -130,14 +132,42 @@ public:
     // that it must when the page shows.
     void harmonienAktualisieren();
 
+    // ---- Undo and redo (tform1_verlauf.cpp)
+    using Seitenzustand = ::Seitenzustand;
+    Seitenzustand seitenzustand() const;
+
+    void rueckgaengig();
+    void wiederholen();
+    // How many steps undo keeps.
+    static const int VerlaufGrenze;
+    // Forgets every step, keeps the page as it is and from now on keeps at
+    // most `grenze` steps, 0 for no limit: for tests and benchmarks.
+    void verlaufNeuBeginnen(int grenze = VerlaufGrenze);
+    // Whether undo has still to compare the page after the latest input, for
+    // tests that wait for the step.
+    bool verlaufPruefungAusstehend() const;
+
+    // ---- The clipboard (tform1_zwischenablage.cpp)
+    void farbschemaKopieren();
+    void farbeEinfuegen();
+    // A short note at a control that passes by itself, e.g. after a copy
+    // "Kopiert: 4A168C".
+    void hinweisZeigen(const QString &text, QWidget *quelle);
+    void kopiertMelden(const QString &was, QWidget *quelle);
+
+    // ---- Making a row readable (tform1_lesbar.cpp)
+    // "Lesbar machen": row `zeile` (0 the background, against which all six
+    // text rows count) reaches the level at the brightness nearest to the one
+    // it stores, as by hand: the row selected as its toggle does it, and the
+    // brightness slider moved, in one pass of the colour chain; the base
+    // colour stays. One undo step. Where no brightness reaches the level,
+    // nothing changes and a note says so.
+    void lesbarMachen(std::size_t zeile, Stufe stufe);
+
 signals:
     // Emitted as the last step each time the mixing colour has been handed on
     // in full: to the preview element, the variations and the cube view.
     void mischfarbeVerarbeitet();
-    // Emitted once each time an action has changed how the text rows look: a
-    // text colour, the background or a font. The readouts and "Farbsehen"
-    // follow it.
-    void zeilenGeaendert();
 
 private:
     // Creates a control, gives it its name and registers it in creation order.
@@ -173,7 +203,6 @@ private:
     void baueFarbregler();
     void kanalAnzeigen(int position, Shape *streifen, QGroupBox *gruppe, const QString &wort,
                        Farbwert farbe);
-    int ziehe(int anzahl);
     // The mixing colour to its caption and shape, to the selected element
     // if `einfaerben`, to the variation rows and the cube view.
     void mischfarbeWeitergeben(QObject *sender, bool einfaerben);
@@ -194,7 +223,7 @@ private:
     std::uint8_t ReglerSperre = 0;
     std::uint8_t MischSperre = 0;
     Shape::ChangeHandler AlterMischfarbeHandler;
-    std::mt19937 m_zufall;
+    std::unique_ptr<Zufall> m_zufall;
     Notice *m_hinweis = nullptr; // what hinweisZeigen shows
 
     // ---- Preview and elements (tform1_vorschau.cpp)
@@ -210,14 +239,15 @@ private:
     // size, boldness and font. Every list of rows is taken from m_elemente.
     struct Element
     {
-        QFrame *panel = nullptr;            // Einstellungen<n>
-        QAbstractButton *auswahl = nullptr; // Hintergrund, Zeile<i>
-        QWidget *vorschau = nullptr;        // Hintergrundflaeche, Menue<i>
-        QPushButton *kopieren = nullptr;    // Kopieren<n>
-        QPushButton *rgba = nullptr;        // RGBA<n>
-        QCheckBox *fett = nullptr;          // Fett<i>
-        LimitingSpinBox *groesse = nullptr; // Groesse<i>
-        QPushButton *schrift = nullptr;     // Schrift<i>
+        QFrame *panel = nullptr;             // Einstellungen<n>
+        QAbstractButton *auswahl = nullptr;  // Hintergrund, Zeile<i>
+        QWidget *vorschau = nullptr;         // Hintergrundflaeche, Menue<i>
+        QPushButton *kopieren = nullptr;     // Kopieren<n>
+        QPushButton *rgba = nullptr;         // RGBA<n>
+        QCheckBox *fett = nullptr;           // Fett<i>
+        LimitingSpinBox *groesse = nullptr;  // Groesse<i>
+        QPushButton *schrift = nullptr;      // Schrift<i>
+        Kontrastanzeige *kontrast = nullptr; // Kontrast<i>
     };
     struct Elementbereich
     {
@@ -269,20 +299,7 @@ private:
     struct ModellMalen;
     QPoint RGBProjektion(const ModellMalen &malen, Farbwert farbe) const;
     void FarbverlaufZiehen(ModellMalen &malen, Farbwert von, Farbwert bis);
-    // The image of the last paint, kept for the next: at full-HD size
-    // allocating and clearing it cost more than the lines. Apart from its
-    // background it holds only the last paint's line pixels and marker.
-    struct ModellBild
-    {
-        QImage bild;
-        QRgb hintergrund = 0;
-        std::vector<int> gesetzt; // line pixels, as indices into bild's pixels
-        QRect marker;             // in the image, clipped to it
-
-        // Ready for a paint: the size of `flaeche`, the background only.
-        void leeren(QSize flaeche, QRgb farbe);
-    };
-    ModellBild m_modellBild;
+    std::unique_ptr<Modellbild> m_modellbild; // the last paint's, kept for the next
 
     PaintBox *Modell = nullptr;
 
@@ -296,6 +313,8 @@ private:
     void harmoniereglerSetzen(const OkLch &farbe);
     void harmonieTitelZeigen();
     void harmonieWaehlen(QObject *sender);
+    // Fills the rows for `basis`, which the page shows from now on.
+    void harmoniereihenFuellen(Farbwert basis);
 
     QGroupBox *GB_L = nullptr;
     QGroupBox *GB_C = nullptr;
@@ -307,14 +326,12 @@ private:
     SilentRangeSlider *Regler_C = nullptr;
     SilentRangeSlider *Regler_H = nullptr;
     std::array<QFrame *, HarmonieAnzahl> m_harmoniereihen{};
-    Farbwert m_harmonieBasis;          // the colour the page last showed
-    bool m_harmonienVeraltet = true;   // the base colour changed while it was hidden
-    std::uint8_t m_harmonieSperre = 0; // its own sliders are handing a colour on
+    Farbwert m_harmonieBasis;        // the colour the page last showed
+    bool m_harmonienVeraltet = true; // the base colour changed while it was hidden
 
     // ---- Contrast readouts and colour vision (tform1_kontrast.cpp)
-    void baueKontrastanzeige(const Element &e, AnchorLayout *reihe, int zeile, QRect ort);
-    void baueFarbsehen();
-    void farbsehenAktualisieren();
+    void baueKontrastanzeige(Element &e, AnchorLayout *reihe, int zeile, QRect ort);
+    void lesbarkeitEinrichten();
     void farbsehenOeffnen();
 
     Farbsehenfenster *m_farbsehen = nullptr;
@@ -323,21 +340,6 @@ private:
     ComponentRegistry m_komponenten;
 
     // ---- Undo and redo (tform1_verlauf.cpp)
-public:
-    using Seitenzustand = ::Seitenzustand;
-    Seitenzustand seitenzustand() const;
-
-    void rueckgaengig();
-    void wiederholen();
-    static constexpr int VerlaufGrenze = Seitenverlauf::Grenze;
-    // Forgets every step, keeps the page as it is and from now on keeps at
-    // most `grenze` steps, 0 for no limit: for tests and benchmarks.
-    void verlaufNeuBeginnen(int grenze = VerlaufGrenze);
-    // Whether undo has still to compare the page after the latest input, for
-    // tests that wait for the step.
-    bool verlaufPruefungAusstehend() const;
-
-private:
     void verlaufEinrichten();
     // Sliders first, then the rows, then the views that follow from them.
     void seiteHerstellen(const Seitenzustand &zustand);
@@ -348,15 +350,6 @@ private:
     std::unique_ptr<Seitenverlauf> m_verlauf;
 
     // ---- The clipboard (tform1_zwischenablage.cpp)
-public:
-    void farbschemaKopieren();
-    void farbeEinfuegen();
-    // A short note at a control that passes by itself, e.g. after a copy
-    // "Kopiert: 4A168C".
-    void hinweisZeigen(const QString &text, QWidget *quelle);
-    void kopiertMelden(const QString &was, QWidget *quelle);
-
-private:
     void zwischenablageEinrichten();
     void elementmenueZeigen(QWidget *panel, const QPoint &stelle);
     void elementmenueOeffnen(QWidget *panel, const QPoint &ort);
@@ -374,16 +367,8 @@ private:
     void tastenkuerzelZeigen();
 
     Tastenkuerzelfenster *m_tastenkuerzel = nullptr;
-    // ---- Making a row readable (tform1_lesbar.cpp)
-public:
-    // "Lesbar machen": row `zeile` (0 the background, against which all six
-    // text rows count) reaches the level at the brightness nearest to the one
-    // it stores, as by hand: the row selected as its toggle does it, then the
-    // brightness slider moved; the base colour stays. One undo step. Where no
-    // brightness reaches the level, nothing changes and a note says so.
-    void lesbarMachen(std::size_t zeile, Stufe stufe);
 
-private:
+    // ---- Making a row readable (tform1_lesbar.cpp)
     void lesbarEinrichten();
     // The menu entries act on this row, and are offered where it falls short.
     void lesbarAnbieten(std::size_t zeile);

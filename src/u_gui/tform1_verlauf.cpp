@@ -4,6 +4,7 @@
 #include "elementanzeige.h"
 #include "limitingspinbox.h"
 #include "qtfarbe.h"
+#include "seitenverlauf.h"
 #include "silentrangeslider.h"
 #include "tag.h"
 
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+const int TForm1::VerlaufGrenze = Seitenverlauf::Grenze;
 
 void TForm1::verlaufEinrichten()
 {
@@ -95,7 +98,6 @@ void TForm1::seiteHerstellen(const Seitenzustand &zustand)
     for (std::size_t zeile = 0; zeile < m_elemente.size(); ++zeile)
         elementHerstellen(zeile, zustand.elemente[zeile], int(zeile) == zustand.auswahl);
     mischfarbeWeitergeben(nullptr, false);
-    emit zeilenGeaendert();
 }
 
 void TForm1::rueckgaengig()

@@ -6,6 +6,7 @@
 #include "cssschema.h"
 #include "notice.h"
 #include "qtfarbe.h"
+#include "seitenverlauf.h"
 #include "tastenkuerzel.h"
 
 #include <QAction>
