@@ -73,6 +73,47 @@ void operator delete(void *p, std::size_t) noexcept
     operator delete(p);
 }
 
+// Every other form of new and delete through the two above, so that memory
+// always goes back the way it came (Qt allocates with the nothrow form).
+void *operator new[](std::size_t groesse)
+{
+    return operator new(groesse);
+}
+
+void *operator new(std::size_t groesse, const std::nothrow_t &) noexcept
+{
+    try {
+        return operator new(groesse);
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+
+void *operator new[](std::size_t groesse, const std::nothrow_t &) noexcept
+{
+    return operator new(groesse, std::nothrow);
+}
+
+void operator delete[](void *p) noexcept
+{
+    operator delete(p);
+}
+
+void operator delete[](void *p, std::size_t) noexcept
+{
+    operator delete(p);
+}
+
+void operator delete(void *p, const std::nothrow_t &) noexcept
+{
+    operator delete(p);
+}
+
+void operator delete[](void *p, const std::nothrow_t &) noexcept
+{
+    operator delete(p);
+}
+
 namespace {
 
 // The window at its designed size, shown, with the background selected.

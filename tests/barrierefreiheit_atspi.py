@@ -167,6 +167,15 @@ def main():
     check(sorted(n.parent.name for n in copies if n.parent) == sorted(elements),
           "buttons 'Kopieren': in rows %r" % [n.parent.name for n in copies if n.parent])
 
+    # The contrast readouts name their element, then the contrast and the level.
+    for element in elements[1:]:
+        pattern = r"Kontrast %s: \d+,\d\d:1, (Stufe AAA?|keine Stufe)" % re.escape(element)
+        found = [n for n in nodes if re.fullmatch(pattern, n.name)]
+        check(len(found) == 1, "readout of %r: found %d times" % (element, len(found)))
+        for n in found:
+            check(n.description.startswith("Kontrast "), "readout of %r: description %r" % (element, n.description))
+            check(not n.focusable, "readout of %r: focusable" % element)
+
     # The page tabs, in order.
     tabs = [n.name for n in nodes if n.role == pyatspi.ROLE_PAGE_TAB]
     check(tabs == ["Farbregler", "Farben", "Eingabe", "Variationen", "Modell", "Harmonien"],

@@ -4,6 +4,10 @@
 // a test function, waiting for its undo step, and its element rows' context
 // menu.
 
+#include "kontrast.h"
+#include "kontrastzeile.h"
+#include "nachfuehrung.h"
+
 #include "tform1.h"
 #include "widgethilfen.h"
 
@@ -107,3 +111,28 @@ inline QMenu *kontextmenueOeffnen(QWidget *ziel, QPoint stelle)
     }
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
 }
+// The readouts and "Farbsehen" follow the page by an event of their own that
+// each change posts (Nachfuehrung). After a change by a direct call, or by
+// QTest's input, which goes straight to the widget, this delivers it as the
+// event loop does before its next paint; nothing else that is posted runs.
+inline void ansichtenNachfuehren()
+{
+    QCoreApplication::sendPostedEvents(nullptr, Nachfuehrung::ereignis());
+}
+
+// What the readout of text field `feld` shows on the background `grund`: the
+// contrast of the colour the field shows, and the level it reaches at the
+// field's own size and weight, e.g. "4,47:1 AA".
+inline QString erwarteteAnzeige(const QWidget *feld, Farbwert grund)
+{
+    const Farbwert text = ausQColor(feld->palette().color(QPalette::Text));
+    const QFont &schrift = feld->font();
+    const double punkt = schrift.pointSizeF() > 0
+                             ? schrift.pointSizeF()
+                             : schrift.pixelSize() * 72.0 / feld->logicalDpiY();
+    const Stufe stufe = textStufe(kontrastverhaeltnis(text, grund), punkt, schrift.bold());
+    return kontrastText(text, grund) + (stufe == Stufe::AAA  ? QStringLiteral(" AAA")
+                                        : stufe == Stufe::AA ? QStringLiteral(" AA")
+                                                             : QStringLiteral(" —"));
+}
+

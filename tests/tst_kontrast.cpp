@@ -4,6 +4,7 @@
 #include "farbsehenfenster.h"
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
+#include "kontrastzeile.h"
 #include "qtfarbe.h"
 #include "shape.h"
 #include "tform1.h"
@@ -13,19 +14,95 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHash>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTranslator>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 Q_DECLARE_METATYPE(Sehweise)
+
+namespace {
+// How a row's look changes: by the user, or set directly, as a path added
+// later (a scheme applied) would set it.
+enum class Weg
+{
+    Helligkeit,
+    HintergrundHelligkeit,
+    Fett,
+    Groesse,
+    Schriftdialog,
+    Rueckgaengig,
+    Wiederholen,
+    Auswaehlen,
+    Uebernehmen,
+    PaletteDirekt,
+    SchriftDirekt,
+    HintergrundDirekt,
+};
+
+// The ways of seeing as "Farbsehen" names its pictures and lists.
+constexpr const char *Sehweisen[] = {"Normal", "Protanopie", "Deuteranopie", "Tritanopie",
+                                     "Achromatopsie"};
+
+// Numbers the paints of a window and notes in which of them each watched
+// widget was first painted, a widget watched for its changes only from its
+// first change of palette or font on. A window paints what changed when Qt
+// delivers it an update request; a QPaintEvent alone may be a render() into
+// an image.
+class Malgaenge : public QObject
+{
+public:
+    explicit Malgaenge(QWidget *fenster) { fenster->installEventFilter(this); }
+    void beobachten(QWidget *w, bool erstNachAenderung = false)
+    {
+        if (!erstNachAenderung)
+            m_geaendert.insert(w);
+        w->installEventFilter(this);
+    }
+    // The paint in which `w` was first painted, 0 for none.
+    int erster(const QWidget *w) const { return m_erster.value(w); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::UpdateRequest:
+            ++m_gang;
+            break;
+        case QEvent::PaletteChange:
+        case QEvent::FontChange:
+            m_geaendert.insert(o);
+            break;
+        case QEvent::Paint:
+            if (m_geaendert.contains(o) && !m_erster.contains(o))
+                m_erster.insert(o, m_gang);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    int m_gang = 0;
+    QSet<const QObject *> m_geaendert;
+    QHash<const QObject *, int> m_erster;
+};
+} // namespace
+Q_DECLARE_METATYPE(Weg)
 
 // The text rows' contrast readouts and the window "Farbsehen".
 class TestKontrast : public QObject
@@ -54,11 +131,19 @@ private slots:
     void schliessenUndWiederOeffnenZeigtDenStand();
     void verlusteUnterDenBildern_data();
     void verlusteUnterDenBildern();
+    void gleicheBefundeTeilenEineZeile();
+
+    void anzeigenFolgenJedemWeg_data();
+    void anzeigenFolgenJedemWeg();
+    void farbsehenFolgtJedemWeg_data() { anzeigenFolgenJedemWeg_data(); }
+    void farbsehenFolgtJedemWeg();
 
 private:
     QWidget *widget(const QString &name) const { return control<QWidget>(m_form.get(), name); }
+    // The readout as the next paint shows it.
     QLabel *anzeige(int zeile) const
     {
+        ansichtenNachfuehren();
         return control<QLabel>(m_form.get(), QStringLiteral("Kontrast%1").arg(zeile));
     }
     QWidget *farbsehen() const { return widget(QStringLiteral("Farbsehen")); }
@@ -69,6 +154,12 @@ private:
         waehle(toggle);
         m_form->ReglerSetzen(farbe);
     }
+    // A font dialog opened by clicking `knopf`, answered with a bold font;
+    // false where it was not answered.
+    [[nodiscard]] bool fettImSchriftdialog(const QString &knopf);
+    // The page on which `weg` changes the rows its table row names; nothing pending.
+    void wegVorbereiten(Weg weg);
+    void wegGehen(Weg weg);
     Farbwert hintergrund() const
     {
         return control<Shape>(m_form.get(), QStringLiteral("Hintergrundflaeche"))->fillColour();
@@ -88,6 +179,7 @@ private:
     // A pixel near the top of the picture, where the preview shows only its background.
     Farbwert hintergrundpunkt(const QString &bild) const
     {
+        ansichtenNachfuehren();
         QWidget *w = widget(bild);
         return ausQColor(w->grab().toImage().pixelColor(w->width() / 2, 3));
     }
@@ -268,7 +360,7 @@ void TestKontrast::anzeigeZeigtKontrastUndStufe()
     QTEST(anzeige(3)->toolTip(), "hinweis");
     QTEST(beschreibung(anzeige(3)), "hinweis");
     QCOMPARE(QAccessible::queryAccessibleInterface(anzeige(3))->text(QAccessible::Name),
-             QStringLiteral("Kontrast Zeile 3: %1, %2")
+             QStringLiteral("Kontrast Menüpunkt 2: %1, %2")
                  .arg(kontrast, stufe == QStringLiteral("—") ? QStringLiteral("keine Stufe")
                                                              : QStringLiteral("Stufe ") + stufe));
 }
@@ -281,22 +373,8 @@ void TestKontrast::fettDurchDenSchriftdialog()
     control<QSpinBox>(m_form.get(), QStringLiteral("Groesse2"))->setValue(14);
     QCOMPARE(anzeige(2)->text(), QStringLiteral("4,47:1 —"));
 
-    const DialogFrist frist;
-    bool beantwortet = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *dialog = qobject_cast<FontColourDialog *>(QApplication::activeModalWidget());
-        const DialogSchliesser schliesser(dialog);
-        QVERIFY(dialog != nullptr);
-        QFont schrift = dialog->currentFont();
-        schrift.setBold(true);
-        dialog->setCurrentFont(schrift);
-        QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
-                          Qt::LeftButton);
-        beantwortet = true;
-    });
-    QTest::mouseClick(widget(QStringLiteral("Schrift2")), Qt::LeftButton);
+    QVERIFY(fettImSchriftdialog(QStringLiteral("Schrift2")));
 
-    QVERIFY(beantwortet);
     QVERIFY(!control<QCheckBox>(m_form.get(), QStringLiteral("Fett2"))->isChecked());
     QVERIFY(widget(QStringLiteral("Menue2"))->font().bold());
     QCOMPARE(anzeige(2)->text(), QStringLiteral("4,47:1 AA"));
@@ -591,6 +669,248 @@ void TestKontrast::verlusteUnterDenBildern()
              uebrige == Farben::Standard ? Farben::Schwarz : uebrige);
     oeffneFarbsehen();
     QCOMPARE(control<QLabel>(farbsehen(), liste)->text().split(u'\n'), erwartet);
+}
+
+// Six rows below AA at the same contrast are one line, not six, and every
+// picture's text fits under it in the window's first size, with its pictures
+// at their designed size: shown whole, and a caption rather than a column,
+// at most half as tall as the picture (six lines of their own were 210
+// pixels under a picture of 264).
+void TestKontrast::gleicheBefundeTeilenEineZeile()
+{
+    m_form->ReglerSetzen(Farbwert::ausKanaelen(0, 0xFF, 0));
+    for (int zeile = 1; zeile <= 6; ++zeile)
+        faerbe(QStringLiteral("Zeile%1").arg(zeile), Farben::Weiss);
+    oeffneFarbsehen();
+    const QStringList erwartet{
+        "Überschrift, Menüpunkt 1, Menüpunkt 2, Menüpunkt 3, Menüpunkt 4, Freitext: 1,37:1 – "
+        "unter AA",
+        "Strg+Umschalt+L macht die gewählte Zeile lesbar"};
+    QCOMPARE(control<QLabel>(farbsehen(), QStringLiteral("Verluste_Normal"))->text().split(u'\n'),
+             erwartet);
+    for (const char *sehweise : Sehweisen) {
+        const QString name = QLatin1String(sehweise);
+        auto *liste = control<QLabel>(farbsehen(), QStringLiteral("Verluste_") + name);
+        QWidget *bild = widget(QStringLiteral("Sehen_") + name);
+        QVERIFY2(liste->text().count(u'\n') == 1, qPrintable(liste->text()));
+        QCOMPARE(bild->size(), Entwurf::Vorschau / 2);
+        QVERIFY2(liste->heightForWidth(liste->width()) <= liste->height(), qPrintable(name));
+        QVERIFY2(liste->height() <= bild->height() / 2,
+                 qPrintable(QStringLiteral("%1: %2 pixels").arg(name).arg(liste->height())));
+    }
+}
+
+bool TestKontrast::fettImSchriftdialog(const QString &knopf)
+{
+    const DialogFrist frist;
+    bool beantwortet = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<FontColourDialog *>(QApplication::activeModalWidget());
+        const DialogSchliesser schliesser(dialog);
+        QVERIFY(dialog != nullptr);
+        QFont schrift = dialog->currentFont();
+        schrift.setBold(true);
+        dialog->setCurrentFont(schrift);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+        beantwortet = true;
+    });
+    QTest::mouseClick(widget(knopf), Qt::LeftButton);
+    return beantwortet;
+}
+
+void TestKontrast::anzeigenFolgenJedemWeg_data()
+{
+    QTest::addColumn<Weg>("weg");
+    QTest::addColumn<QList<int>>("zeilen"); // whose look changes
+
+    const QList<int> alle{1, 2, 3, 4, 5, 6};
+    QTest::newRow("a brightness step colours the selected row") << Weg::Helligkeit << QList{2};
+    QTest::newRow("a brightness step colours the background") << Weg::HintergrundHelligkeit << alle;
+    QTest::newRow("bold box") << Weg::Fett << QList{2};
+    QTest::newRow("size box") << Weg::Groesse << QList{2};
+    QTest::newRow("font dialog") << Weg::Schriftdialog << QList{2};
+    QTest::newRow("undo") << Weg::Rueckgaengig << QList{2};
+    QTest::newRow("redo") << Weg::Wiederholen << QList{2};
+    QTest::newRow("selecting a row brings back its colour") << Weg::Auswaehlen << QList{3};
+    QTest::newRow("another row's colour taken over") << Weg::Uebernehmen << QList{2};
+    QTest::newRow("a field's palette set directly") << Weg::PaletteDirekt << QList{2};
+    QTest::newRow("a field's font set directly") << Weg::SchriftDirekt << QList{2};
+    QTest::newRow("the background's fill set directly") << Weg::HintergrundDirekt << alle;
+}
+
+void TestKontrast::wegVorbereiten(Weg weg)
+{
+    // On white: #777777 at 17 pt (4,47:1, below AA until bold or 18 pt) in
+    // row 2, which is selected; row 3 stores blue and shows green, row 4 red.
+    m_form->ReglerSetzen(Farben::Weiss);
+    faerbe(QStringLiteral("Zeile4"), Farben::Rot);
+    faerbe(QStringLiteral("Zeile3"), Farben::Blau);
+    auto *menue3 = widget(QStringLiteral("Menue3"));
+    QPalette gruen = menue3->palette();
+    gruen.setColor(QPalette::Text, alsQColor(Farbwert::ausKanaelen(0, 0x80, 0)));
+    menue3->setPalette(gruen);
+    faerbe(QStringLiteral("Zeile2"), grau77);
+    control<QSpinBox>(m_form.get(), QStringLiteral("Groesse2"))->setValue(17);
+    if (weg == Weg::HintergrundHelligkeit)
+        waehle(QStringLiteral("Hintergrund"));
+    if (weg == Weg::Rueckgaengig || weg == Weg::Wiederholen) {
+        QTest::mouseClick(widget(QStringLiteral("Fett2")), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    if (weg == Weg::Wiederholen)
+        QTest::keyClick(m_form.get(), Qt::Key_Z, Qt::ControlModifier);
+    // Everything pending runs, paints too, as after any action.
+    QCoreApplication::processEvents();
+}
+
+void TestKontrast::wegGehen(Weg weg)
+{
+    auto *helligkeit = control<QSlider>(m_form.get(), QStringLiteral("Regler_Abdunkeln_Aufhellen"));
+    auto *feld = widget(QStringLiteral("Menue2"));
+    switch (weg) {
+    case Weg::Helligkeit:
+    case Weg::HintergrundHelligkeit:
+        helligkeit->setFocus();
+        QTest::keyClick(helligkeit, Qt::Key_Left);
+        break;
+    case Weg::Fett:
+        QTest::mouseClick(widget(QStringLiteral("Fett2")), Qt::LeftButton);
+        break;
+    case Weg::Groesse: {
+        auto *groesse = control<QSpinBox>(m_form.get(), QStringLiteral("Groesse2"));
+        groesse->setFocus();
+        QTest::keyClick(groesse, Qt::Key_Up);
+        break;
+    }
+    case Weg::Schriftdialog:
+        QVERIFY(fettImSchriftdialog(QStringLiteral("Schrift2")));
+        break;
+    case Weg::Rueckgaengig:
+        QTest::keyClick(m_form.get(), Qt::Key_Z, Qt::ControlModifier);
+        break;
+    case Weg::Wiederholen:
+        QTest::keyClick(m_form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    case Weg::Auswaehlen:
+        waehle(QStringLiteral("Zeile3"));
+        break;
+    case Weg::Uebernehmen:
+        QTest::mouseClick(widget(QStringLiteral("RGBA4")), Qt::LeftButton);
+        break;
+    case Weg::PaletteDirekt: {
+        QPalette palette = feld->palette();
+        palette.setColor(QPalette::Text, Qt::black);
+        feld->setPalette(palette);
+        break;
+    }
+    case Weg::SchriftDirekt: {
+        QFont schrift = feld->font();
+        schrift.setBold(true);
+        feld->setFont(schrift);
+        break;
+    }
+    case Weg::HintergrundDirekt:
+        control<Shape>(m_form.get(), QStringLiteral("Hintergrundflaeche"))
+            ->setFillColour(Farbwert::ausKanaelen(0xEE, 0xEE, 0xEE));
+        break;
+    }
+}
+
+// Whatever changes a row's look, its readout follows without being told:
+// once for the action, and painted in the same paint as what it reports on.
+void TestKontrast::anzeigenFolgenJedemWeg()
+{
+    QFETCH(Weg, weg);
+    QFETCH(QList<int>, zeilen);
+
+    wegVorbereiten(weg);
+    const QStringList vorher = anzeigeTexte();
+    QCoreApplication::processEvents();
+    std::vector<std::unique_ptr<EreignisZaehler>> erneuert;
+    std::vector<std::unique_ptr<PaintZaehler>> gemalt;
+    Malgaenge gaenge(m_form.get());
+    for (int i = 1; i <= 6; ++i) {
+        QWidget *readout = widget(QStringLiteral("Kontrast%1").arg(i));
+        auto *nachfuehrung = readout->findChild<Nachfuehrung *>();
+        QVERIFY(nachfuehrung != nullptr);
+        erneuert.push_back(std::make_unique<EreignisZaehler>(Nachfuehrung::ereignis()));
+        nachfuehrung->installEventFilter(erneuert.back().get());
+        gemalt.push_back(std::make_unique<PaintZaehler>());
+        readout->installEventFilter(gemalt.back().get());
+        gaenge.beobachten(readout);
+    }
+    const bool hintergrundWeg = weg == Weg::HintergrundHelligkeit || weg == Weg::HintergrundDirekt;
+    QWidget *element = widget(hintergrundWeg ? QStringLiteral("Hintergrundflaeche")
+                                             : QStringLiteral("Menue%1").arg(zeilen.first()));
+    // A row's field may paint before its change, as its focus mark comes or goes.
+    gaenge.beobachten(element, !hintergrundWeg);
+
+    wegGehen(weg);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(gaenge.erster(element) > 0);
+    QCoreApplication::processEvents();
+
+    for (int i = 1; i <= 6; ++i) {
+        const QString was = QStringLiteral("Kontrast%1").arg(i);
+        QWidget *readout = widget(was);
+        const QString text = static_cast<QLabel *>(readout)->text();
+        QCOMPARE(text, erwarteteAnzeige(widget(QStringLiteral("Menue%1").arg(i)), hintergrund()));
+        QVERIFY2(erneuert[std::size_t(i) - 1]->anzahl <= 1, qPrintable(was));
+        QVERIFY2(gemalt[std::size_t(i) - 1]->anzahl <= 1, qPrintable(was));
+        if (!zeilen.contains(i))
+            continue;
+        QVERIFY2(text != vorher[i - 1], qPrintable(text));
+        QCOMPARE(erneuert[std::size_t(i) - 1]->anzahl, 1);
+        // No paint of the page shows the row's new look beside the old readout.
+        QCOMPARE(gaenge.erster(readout), gaenge.erster(element));
+    }
+}
+
+// Whatever changes a row's look, "Farbsehen" follows without being told:
+// once for the action, its five pictures drawn again once, its lists as
+// they are when it opens afresh.
+void TestKontrast::farbsehenFolgtJedemWeg()
+{
+    QFETCH(Weg, weg);
+
+    wegVorbereiten(weg);
+    oeffneFarbsehen();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QCoreApplication::processEvents();
+    EreignisZaehler erneuert(Nachfuehrung::ereignis());
+    farbsehen()->findChild<Nachfuehrung *>()->installEventFilter(&erneuert);
+    std::vector<std::unique_ptr<PaintZaehler>> bilderGemalt;
+    for (const char *sehweise : Sehweisen) {
+        bilderGemalt.push_back(std::make_unique<PaintZaehler>());
+        widget(QStringLiteral("Sehen_") + QLatin1String(sehweise))
+            ->installEventFilter(bilderGemalt.back().get());
+    }
+
+    wegGehen(weg);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(std::all_of(bilderGemalt.begin(), bilderGemalt.end(),
+                            [](const auto &z) { return z->anzahl > 0; }));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(erneuert.anzahl, 1);
+    for (const auto &z : bilderGemalt)
+        QCOMPARE(z->anzahl, 1);
+    const auto listen = [this] {
+        QStringList texte;
+        for (const char *sehweise : Sehweisen)
+            texte << control<QLabel>(farbsehen(),
+                                     QStringLiteral("Verluste_") + QLatin1String(sehweise))
+                         ->text();
+        return texte;
+    };
+    const QStringList gefolgt = listen();
+    farbsehen()->close();
+    oeffneFarbsehen();
+    QCOMPARE(listen(), gefolgt);
 }
 
 QTEST_MAIN(TestKontrast)

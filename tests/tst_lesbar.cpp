@@ -13,6 +13,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolTip>
@@ -85,7 +86,12 @@ private:
         return zeile == 0 ? QStringLiteral("Hintergrund") : QStringLiteral("Zeile%1").arg(zeile);
     }
     QSlider *helligkeit() const { return w<QSlider>(QStringLiteral("Regler_Abdunkeln_Aufhellen")); }
-    QLabel *anzeige(int zeile) const { return w<QLabel>(QStringLiteral("Kontrast%1").arg(zeile)); }
+    // The readout as the next paint shows it.
+    QLabel *anzeige(int zeile) const
+    {
+        ansichtenNachfuehren();
+        return w<QLabel>(QStringLiteral("Kontrast%1").arg(zeile));
+    }
     Farbwert gezeigt(int zeile) const
     {
         if (zeile == 0)
@@ -208,8 +214,11 @@ void TestLesbar::kontextmenueMachtLesbar()
     }
     QVERIFY(erwartet.has_value());
     QVERIFY(*erwartet != 0);
+    // Selection and brightness are settled first, the colour handed on once.
+    QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
 
     QVERIFY(lesbarWaehlen(ziel, stufe));
+    QCOMPARE(kette.count(), 1);
 
     QVERIFY(w<QAbstractButton>(toggle(ziel))->isChecked());
     QCOMPARE(helligkeit()->value(), *erwartet);
@@ -239,8 +248,10 @@ void TestLesbar::strgUmschaltLFuerDieGewaehlteZeile()
         lesbareTextposition(hellblau, 20, weiss, 10, false, Stufe::AA);
     QVERIFY(erwartet.has_value());
 
+    QSignalSpy kette(m_form.get(), &TForm1::mischfarbeVerarbeitet);
     QTest::keyClick(m_form.get(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
 
+    QCOMPARE(kette.count(), 1);
     QCOMPARE(helligkeit()->value(), *erwartet);
     QVERIFY2(erreicht(3, Stufe::AA), qPrintable(anzeige(3)->text()));
     QCOMPARE(m_form->Grundfarbe(), hellblau);

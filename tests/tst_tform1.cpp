@@ -80,7 +80,7 @@ void TestTForm1::fensterRahmen()
 void TestTForm1::entwurfPasstZusammen()
 {
     using namespace Entwurf;
-    QCOMPARE(Hintergrundzeile.hoehe + 6 * Textzeile.hoehe, Elementspalte.height());
+    QCOMPARE(Hintergrundzeile.hoehe + 6 * Entwurf::Textzeile.hoehe, Elementspalte.height());
     const auto pruefen = [](const char *behaelter, QSize groesse, const QList<QRect> &orte) {
         for (qsizetype i = 0; i < orte.size(); ++i) {
             if (!QRect(QPoint(), groesse).contains(orte[i]))
@@ -105,9 +105,9 @@ void TestTForm1::entwurfPasstZusammen()
         pruefen("background row", QSize(Elementspalte.width(), Hintergrundzeile.hoehe),
                 {Hintergrundzeile.auswahl, Hintergrundbeschriftung, Hintergrundzeile.kopieren,
                  Hintergrundzeile.uebernehmen}),
-        pruefen("text row", QSize(Elementspalte.width(), Textzeile.hoehe),
-                {Textzeile.auswahl, Fett, Groesse, Schrift, Textzeile.kontrast, Textzeile.kopieren,
-                 Textzeile.uebernehmen}),
+        pruefen("text row", QSize(Elementspalte.width(), Entwurf::Textzeile.hoehe),
+                {Entwurf::Textzeile.auswahl, Fett, Groesse, Schrift, Entwurf::Textzeile.kontrast,
+                 Entwurf::Textzeile.kopieren, Entwurf::Textzeile.uebernehmen}),
         pruefen("page Eingabe", Seite,
                 {Eingabebeschriftung, Hexeingabe, Farbknopf, Zufallsknopf, Mischfarbknopf,
                  Bildschirmknopf}),

@@ -145,9 +145,11 @@ private:
         return control<T>(m_form.get(), name);
     }
     TForm1::Seitenzustand seite() const { return m_form->seitenzustand(); }
-    // The text rows' contrast readouts, which follow the page.
+    // The text rows' contrast readouts, which follow the page, as the next
+    // paint shows them.
     QStringList kontraste() const
     {
+        ansichtenNachfuehren();
         QStringList texte;
         for (int zeile = 1; zeile <= 6; ++zeile)
             texte << w<QLabel>(QStringLiteral("Kontrast%1").arg(zeile))->text();
@@ -834,11 +836,11 @@ void TestVerlauf::schriftdialogfarbeIstDieGezeigte()
     QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
 
     auto *ueberschrift = w(QStringLiteral("Menue1"));
-    auto *kontrast = w<QLabel>(QStringLiteral("Kontrast1"));
+    const auto kontrast = [this] { return kontraste().first(); };
     const auto zeigtRot = [&] {
         QCOMPARE(ausQColor(ueberschrift->palette().color(QPalette::Text)), Farben::Rot);
         // Red on white, 3.998 cut to hundredths.
-        QCOMPARE(kontrast->text(), QStringLiteral("3,99:1 —"));
+        QCOMPARE(kontrast(), QStringLiteral("3,99:1 —"));
         QCOMPARE(ueberschriftImSchema(), QStringLiteral("#ff0000"));
     };
     zeigtRot();
@@ -851,7 +853,7 @@ void TestVerlauf::schriftdialogfarbeIstDieGezeigte()
     QCOMPARE(ausQColor(ueberschrift->palette().color(QPalette::Text)),
              Farbwert::ausKanaelen(0x1E, 0x6F, 0xB8));
     QCOMPARE(ueberschriftImSchema(), QStringLiteral("#1e6fb8"));
-    QCOMPARE(kontrast->text(), QStringLiteral("5,22:1 AA"));
+    QCOMPARE(kontrast(), QStringLiteral("5,22:1 AA"));
 
     strg(Qt::Key_Z, Qt::ShiftModifier);
     zeigtRot();

@@ -147,21 +147,21 @@ void TestVorschau::spaltenNachTabelle_data()
         << "EinstellungenHintergrund" << QRect(0, 0, breite, Hintergrundzeile.hoehe) << false;
     for (int i = 1; i <= 6; ++i) {
         const QByteArray n = "Einstellungen" + QByteArray::number(i);
-        const int oben = Hintergrundzeile.hoehe + Textzeile.hoehe * (i - 1);
-        QTest::newRow(n) << QString::fromLatin1(n) << QRect(0, oben, breite, Textzeile.hoehe)
-                         << false;
+        const int oben = Hintergrundzeile.hoehe + Entwurf::Textzeile.hoehe * (i - 1);
+        QTest::newRow(n) << QString::fromLatin1(n)
+                         << QRect(0, oben, breite, Entwurf::Textzeile.hoehe) << false;
     }
     QTest::newRow("Hintergrund") << "Hintergrund" << Hintergrundzeile.auswahl << false;
     QTest::newRow("Label6, sized by its text") << "Label6" << Hintergrundbeschriftung << true;
     QTest::newRow("KopierenHintergrund")
         << "KopierenHintergrund" << Hintergrundzeile.kopieren << false;
     QTest::newRow("RGBAHintergrund") << "RGBAHintergrund" << Hintergrundzeile.uebernehmen << false;
-    QTest::newRow("Zeile3") << "Zeile3" << Textzeile.auswahl << false;
+    QTest::newRow("Zeile3") << "Zeile3" << Entwurf::Textzeile.auswahl << false;
     QTest::newRow("Fett3, sized by its text") << "Fett3" << Fett << true;
     QTest::newRow("Groesse3") << "Groesse3" << Groesse << false;
     QTest::newRow("Schrift3") << "Schrift3" << Schrift << false;
-    QTest::newRow("Kopieren6") << "Kopieren6" << Textzeile.kopieren << false;
-    QTest::newRow("RGBA6") << "RGBA6" << Textzeile.uebernehmen << false;
+    QTest::newRow("Kopieren6") << "Kopieren6" << Entwurf::Textzeile.kopieren << false;
+    QTest::newRow("RGBA6") << "RGBA6" << Entwurf::Textzeile.uebernehmen << false;
 }
 
 void TestVorschau::spaltenNachTabelle()
@@ -269,14 +269,14 @@ void TestVorschau::felderFolgenDenSpalten()
              Ueberschrift.translated(0, 4 * Ueberschrift.height()).adjusted(0, 0, breiter, 0));
     QCOMPARE(geometrie("Menue6"), Freitext.adjusted(0, 0, breiter, hoeher));
     QCOMPARE(geometrie("Einstellungen4"),
-             QRect(0, Hintergrundzeile.hoehe + 3 * Textzeile.hoehe,
-                   Elementspalte.width() + spalteBreiter, Textzeile.hoehe));
+             QRect(0, Hintergrundzeile.hoehe + 3 * Entwurf::Textzeile.hoehe,
+                   Elementspalte.width() + spalteBreiter, Entwurf::Textzeile.hoehe));
     QCOMPARE(geometrie("RGBAHintergrund"),
              Hintergrundzeile.uebernehmen.adjusted(0, 0, spalteBreiter, 0));
     QCOMPARE(geometrie("Schrift4"), Schrift.adjusted(0, 0, spalteBreiter, 0));
-    QCOMPARE(geometrie("RGBA4"), Textzeile.uebernehmen.adjusted(0, 0, spalteBreiter, 0));
-    QCOMPARE(geometrie("Kopieren4"), Textzeile.kopieren);
-    QCOMPARE(geometrie("Zeile4"), Textzeile.auswahl);
+    QCOMPARE(geometrie("RGBA4"), Entwurf::Textzeile.uebernehmen.adjusted(0, 0, spalteBreiter, 0));
+    QCOMPARE(geometrie("Kopieren4"), Entwurf::Textzeile.kopieren);
+    QCOMPARE(geometrie("Zeile4"), Entwurf::Textzeile.auswahl);
 
     // A larger heading pushes the fields below it down, and the free text
     // area gives up the room.

@@ -1,10 +1,8 @@
 #include "anwendung.h"
-#include "farbsehenfenster.h"
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
 #include "harmonien.h"
 #include "helligkeit.h"
-#include "kontrast.h"
 #include "oklab.h"
 #include "qtfarbe.h"
 #include "schemalesen.h"
@@ -392,6 +390,7 @@ void TestZufallsbenutzung::lesbarMachen()
     }
     if (zeile < 0 || m_form->seitenzustand() == vorher)
         return;
+    ansichtenNachfuehren();
     for (int i = zeile == 0 ? 1 : zeile; i <= (zeile == 0 ? 6 : zeile); ++i) {
         const QString gezeigt =
             control<QLabel>(m_form.get(), QStringLiteral("Kontrast%1").arg(i))->text();
@@ -492,21 +491,15 @@ QString TestZufallsbenutzung::pruefeZusagen() const
     if (const QString fehler = pruefeHarmonien(); !fehler.isEmpty())
         return fehler;
 
-    // Every readout shows the contrast of what its row shows, and the level
-    // the row reaches at its own size and weight.
+    // Every readout shows, by the next paint, the contrast of what its row
+    // shows, and the level the row reaches at its own size and weight.
+    ansichtenNachfuehren();
     const Farbwert grund =
         control<Shape>(m_form.get(), QStringLiteral("Hintergrundflaeche"))->fillColour();
     for (int i = 1; i <= 6; ++i) {
         const auto *feld = control<QWidget>(m_form.get(), QStringLiteral("Menue%1").arg(i));
         const Farbwert text = ausQColor(feld->palette().color(QPalette::Text));
-        const QFont &schrift = feld->font();
-        const double punkt = schrift.pointSizeF() > 0
-                                 ? schrift.pointSizeF()
-                                 : schrift.pixelSize() * 72.0 / feld->logicalDpiY();
-        const Stufe stufe = textStufe(kontrastverhaeltnis(text, grund), punkt, schrift.bold());
-        const QString erwartet = kontrastText(text, grund) + (stufe == Stufe::AAA  ? " AAA"
-                                                              : stufe == Stufe::AA ? " AA"
-                                                                                   : " —");
+        const QString erwartet = erwarteteAnzeige(feld, grund);
         const QString gezeigt =
             control<QLabel>(m_form.get(), QStringLiteral("Kontrast%1").arg(i))->text();
         if (gezeigt != erwartet)

@@ -6,8 +6,11 @@
 #include "compacttabstyle.h"
 #include "containedpage.h"
 #include "entwurf.h"
+#include "modellbild.h"
 #include "notice.h"
+#include "seitenverlauf.h"
 #include "silentrangeslider.h"
+#include "zufall.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -22,7 +25,9 @@
 #include <chrono>
 #include <vector>
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent), m_zufall(std::make_unique<Zufall>()),
+      m_modellbild(std::make_unique<Modellbild>())
 {
     setObjectName(QStringLiteral("Form1"));
     m_komponenten.add(this);
@@ -40,7 +45,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     baueHarmonienSeite();
     baueVorschau();
     baueElementspalte();
-    baueFarbsehen();
+    lesbarkeitEinrichten();
 
     std::vector<QWidget *> elementzeilen;
     for (const Element &e : m_elemente)
@@ -152,7 +157,7 @@ void TForm1::FormCreate(QObject *)
     anfangsschriftenSetzen();
 
     const auto jetzt = std::chrono::steady_clock::now().time_since_epoch();
-    m_zufall.seed(static_cast<std::mt19937::result_type>(
+    m_zufall->saeen(static_cast<std::uint32_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(jetzt).count()));
 
     ZufallsfarbeClick();

@@ -7,20 +7,18 @@
 #include "kontrast.h"
 #include "schemaformate.h"
 #include "schemavorschlag.h"
-#include "seitenverlauf.h"
+#include "seitenzustand.h"
 #include "shape.h"
 
-#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
-#include <vector>
 
 class AnchorLayout;
 class Bildschirmfarbwahl;
@@ -29,6 +27,7 @@ class ContainedPage;
 class Farbsehenfenster;
 class FontColourDialog;
 class GradientStrip;
+class Kontrastanzeige;
 class LimitingSpinBox;
 class Notice;
 class PaintBox;
@@ -44,13 +43,15 @@ class QMenu;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class Seitenverlauf;
 class SilentRangeSlider;
 class Bildfarbenfenster;
 class Schemavorschlagfenster;
 class Schemavorschlagfenster;
 class Tastenkuerzelfenster;
 class QTimer;
-class QTimer;
+class Zufall;
+struct Modellbild;
 struct OkLch;
 
 // The main window. Every control of the program belongs to it; the colour
@@ -63,7 +64,7 @@ struct OkLch;
 //   tform1_eingabe.cpp         palette and input pages
 //   tform1_variationen.cpp     variations page
 //   tform1_modell.cpp          colour cube view
-//   tform1_kontrast.cpp        contrast readouts and the window "Farbsehen"
+//   tform1_kontrast.cpp        contrast readouts and the window "Farbsehen", and what they follow
 //   tform1_harmonien.cpp       the page "Harmonien"
 //   tform1_verlauf.cpp         the page as undo reads and restores it
 //   tform1_zwischenablage.cpp  the scheme as CSS, a pasted colour, notes, the rows' menu
@@ -139,14 +140,62 @@ public:
     // that it must when the page shows.
     void harmonienAktualisieren();
 
+    // ---- Undo and redo (tform1_verlauf.cpp)
+    using Seitenzustand = ::Seitenzustand;
+    Seitenzustand seitenzustand() const;
+
+    void rueckgaengig();
+    void wiederholen();
+    // How many steps undo keeps.
+    static const int VerlaufGrenze;
+    // Forgets every step, keeps the page as it is and from now on keeps at
+    // most `grenze` steps, 0 for no limit: for tests and benchmarks.
+    void verlaufNeuBeginnen(int grenze = VerlaufGrenze);
+    // Whether undo has still to compare the page after the latest input, for
+    // tests that wait for the step.
+    bool verlaufPruefungAusstehend() const;
+
+    // ---- The clipboard (tform1_zwischenablage.cpp)
+    void farbschemaKopieren();
+    void farbeEinfuegen();
+    // A short note at a control that passes by itself, e.g. after a copy
+    // "Kopiert: 4A168C".
+    void hinweisZeigen(const QString &text, QWidget *quelle);
+    void kopiertMelden(const QString &was, QWidget *quelle);
+
+    // ---- Making a row readable (tform1_lesbar.cpp)
+    // "Lesbar machen": row `zeile` (0 the background, against which all six
+    // text rows count) reaches the level at the brightness nearest to the one
+    // it stores, as by hand: the row selected as its toggle does it, and the
+    // brightness slider moved, in one pass of the colour chain; the base
+    // colour stays. One undo step. Where no brightness reaches the level,
+    // nothing changes and a note says so.
+    void lesbarMachen(std::size_t zeile, Stufe stufe);
+
+    // ---- The page as a whole: proposals and whole schemes (tform1_schema.cpp)
+    // The colour the proposals are made for: the base colour a colour source
+    // set last; loading an element's stored colour leaves it.
+    Farbwert Markenfarbe() const { return m_markenfarbe; }
+    void schemavorschlaegeOeffnen();
+    // Takes proposal `index` (0 to 5) for the whole page: one undo step.
+    void vorschlagAnwenden(std::size_t index);
+    // The seven elements as they show and what each stores.
+    Farbsatz farbsatz() const;
+    // The page's two colour schemes: which one the page shows, and the
+    // other one as it was left.
+    bool dunkelGezeigt() const { return m_dunkelGezeigt; }
+    bool hatDunkel() const { return m_verborgenerSatz.has_value(); }
+    // The whole page: both schemes and the fonts, as the formats write it.
+    Seitenschema seitenschema() const;
+
+    // ---- Colours from a pasted picture (tform1_bildfarben.cpp)
+    // Opens "Farben aus dem Bild" for the picture, or gives an open one the new picture.
+    void bildfarbenZeigen(const QImage &bild);
+
 signals:
     // Emitted as the last step each time the mixing colour has been handed on
     // in full: to the preview element, the variations and the cube view.
     void mischfarbeVerarbeitet();
-    // Emitted once each time an action has changed how the text rows look: a
-    // text colour, the background or a font. The readouts and "Farbsehen"
-    // follow it.
-    void zeilenGeaendert();
 
 private:
     // Creates a control, gives it its name and registers it in creation order.
@@ -182,7 +231,6 @@ private:
     void baueFarbregler();
     void kanalAnzeigen(int position, Shape *streifen, QGroupBox *gruppe, const QString &wort,
                        Farbwert farbe);
-    int ziehe(int anzahl);
     // The mixing colour to its caption and shape, to the selected element
     // if `einfaerben`, to the variation rows and the cube view.
     void mischfarbeWeitergeben(QObject *sender, bool einfaerben);
@@ -203,7 +251,7 @@ private:
     std::uint8_t ReglerSperre = 0;
     std::uint8_t MischSperre = 0;
     Shape::ChangeHandler AlterMischfarbeHandler;
-    std::mt19937 m_zufall;
+    std::unique_ptr<Zufall> m_zufall;
     Notice *m_hinweis = nullptr; // what hinweisZeigen shows
 
     // ---- Preview and elements (tform1_vorschau.cpp)
@@ -219,14 +267,15 @@ private:
     // size, boldness and font. Every list of rows is taken from m_elemente.
     struct Element
     {
-        QFrame *panel = nullptr;            // Einstellungen<n>
-        QAbstractButton *auswahl = nullptr; // Hintergrund, Zeile<i>
-        QWidget *vorschau = nullptr;        // Hintergrundflaeche, Menue<i>
-        QPushButton *kopieren = nullptr;    // Kopieren<n>
-        QPushButton *rgba = nullptr;        // RGBA<n>
-        QCheckBox *fett = nullptr;          // Fett<i>
-        LimitingSpinBox *groesse = nullptr; // Groesse<i>
-        QPushButton *schrift = nullptr;     // Schrift<i>
+        QFrame *panel = nullptr;             // Einstellungen<n>
+        QAbstractButton *auswahl = nullptr;  // Hintergrund, Zeile<i>
+        QWidget *vorschau = nullptr;         // Hintergrundflaeche, Menue<i>
+        QPushButton *kopieren = nullptr;     // Kopieren<n>
+        QPushButton *rgba = nullptr;         // RGBA<n>
+        QCheckBox *fett = nullptr;           // Fett<i>
+        LimitingSpinBox *groesse = nullptr;  // Groesse<i>
+        QPushButton *schrift = nullptr;      // Schrift<i>
+        Kontrastanzeige *kontrast = nullptr; // Kontrast<i>
     };
     struct Elementbereich
     {
@@ -278,20 +327,7 @@ private:
     struct ModellMalen;
     QPoint RGBProjektion(const ModellMalen &malen, Farbwert farbe) const;
     void FarbverlaufZiehen(ModellMalen &malen, Farbwert von, Farbwert bis);
-    // The image of the last paint, kept for the next: at full-HD size
-    // allocating and clearing it cost more than the lines. Apart from its
-    // background it holds only the last paint's line pixels and marker.
-    struct ModellBild
-    {
-        QImage bild;
-        QRgb hintergrund = 0;
-        std::vector<int> gesetzt; // line pixels, as indices into bild's pixels
-        QRect marker;             // in the image, clipped to it
-
-        // Ready for a paint: the size of `flaeche`, the background only.
-        void leeren(QSize flaeche, QRgb farbe);
-    };
-    ModellBild m_modellBild;
+    std::unique_ptr<Modellbild> m_modellbild; // the last paint's, kept for the next
 
     PaintBox *Modell = nullptr;
 
@@ -305,6 +341,8 @@ private:
     void harmoniereglerSetzen(const OkLch &farbe);
     void harmonieTitelZeigen();
     void harmonieWaehlen(QObject *sender);
+    // Fills the rows for `basis`, which the page shows from now on.
+    void harmoniereihenFuellen(Farbwert basis);
 
     QGroupBox *GB_L = nullptr;
     QGroupBox *GB_C = nullptr;
@@ -316,14 +354,12 @@ private:
     SilentRangeSlider *Regler_C = nullptr;
     SilentRangeSlider *Regler_H = nullptr;
     std::array<QFrame *, HarmonieAnzahl> m_harmoniereihen{};
-    Farbwert m_harmonieBasis;          // the colour the page last showed
-    bool m_harmonienVeraltet = true;   // the base colour changed while it was hidden
-    std::uint8_t m_harmonieSperre = 0; // its own sliders are handing a colour on
+    Farbwert m_harmonieBasis;        // the colour the page last showed
+    bool m_harmonienVeraltet = true; // the base colour changed while it was hidden
 
     // ---- Contrast readouts and colour vision (tform1_kontrast.cpp)
-    void baueKontrastanzeige(const Element &e, AnchorLayout *reihe, int zeile, QRect ort);
-    void baueFarbsehen();
-    void farbsehenAktualisieren();
+    void baueKontrastanzeige(Element &e, AnchorLayout *reihe, int zeile, QRect ort);
+    void lesbarkeitEinrichten();
     void farbsehenOeffnen();
 
     Farbsehenfenster *m_farbsehen = nullptr;
@@ -332,21 +368,6 @@ private:
     ComponentRegistry m_komponenten;
 
     // ---- Undo and redo (tform1_verlauf.cpp)
-public:
-    using Seitenzustand = ::Seitenzustand;
-    Seitenzustand seitenzustand() const;
-
-    void rueckgaengig();
-    void wiederholen();
-    static constexpr int VerlaufGrenze = Seitenverlauf::Grenze;
-    // Forgets every step, keeps the page as it is and from now on keeps at
-    // most `grenze` steps, 0 for no limit: for tests and benchmarks.
-    void verlaufNeuBeginnen(int grenze = VerlaufGrenze);
-    // Whether undo has still to compare the page after the latest input, for
-    // tests that wait for the step.
-    bool verlaufPruefungAusstehend() const;
-
-private:
     void verlaufEinrichten();
     // Sliders first, then the rows, then the views that follow from them.
     void seiteHerstellen(const Seitenzustand &zustand);
@@ -357,15 +378,6 @@ private:
     std::unique_ptr<Seitenverlauf> m_verlauf;
 
     // ---- The clipboard (tform1_zwischenablage.cpp)
-public:
-    void farbschemaKopieren();
-    void farbeEinfuegen();
-    // A short note at a control that passes by itself, e.g. after a copy
-    // "Kopiert: 4A168C".
-    void hinweisZeigen(const QString &text, QWidget *quelle);
-    void kopiertMelden(const QString &was, QWidget *quelle);
-
-private:
     void zwischenablageEinrichten();
     void elementmenueZeigen(QWidget *panel, const QPoint &stelle);
     void elementmenueOeffnen(QWidget *panel, const QPoint &ort);
@@ -387,16 +399,8 @@ private:
     void tastenkuerzelZeigen();
 
     Tastenkuerzelfenster *m_tastenkuerzel = nullptr;
-    // ---- Making a row readable (tform1_lesbar.cpp)
-public:
-    // "Lesbar machen": row `zeile` (0 the background, against which all six
-    // text rows count) reaches the level at the brightness nearest to the one
-    // it stores, as by hand: the row selected as its toggle does it, then the
-    // brightness slider moved; the base colour stays. One undo step. Where no
-    // brightness reaches the level, nothing changes and a note says so.
-    void lesbarMachen(std::size_t zeile, Stufe stufe);
 
-private:
+    // ---- Making a row readable (tform1_lesbar.cpp)
     void lesbarEinrichten();
     // The menu entries act on this row, and are offered where it falls short.
     void lesbarAnbieten(std::size_t zeile);
@@ -411,24 +415,6 @@ private:
     std::size_t m_menuezeile = 0;
 
     // ---- The page as a whole: proposals and whole schemes (tform1_schema.cpp)
-public:
-    // The colour the proposals are made for: the base colour a colour source
-    // set last; loading an element's stored colour leaves it.
-    Farbwert Markenfarbe() const { return m_markenfarbe; }
-    void schemavorschlaegeOeffnen();
-    // Takes proposal `index` (0 to 5) for the whole page: one undo step.
-    void vorschlagAnwenden(std::size_t index);
-    // The seven elements as they show and what each stores.
-    Farbsatz farbsatz() const;
-
-    // The page's two colour schemes: which one the page shows, and the
-    // other one as it was left.
-    bool dunkelGezeigt() const { return m_dunkelGezeigt; }
-    bool hatDunkel() const { return m_verborgenerSatz.has_value(); }
-    // The whole page: both schemes and the fonts, as the formats write it.
-    Seitenschema seitenschema() const;
-
-private:
     void schemaEinrichten();
     void baueSchemaschalter(QWidget *panel, AnchorLayout *reihe, QWidget *beschriftung);
     void schemaschalterEinrichten();
@@ -469,11 +455,6 @@ private:
     bool m_dunkelGezeigt = false;
 
     // ---- Colours from a pasted picture (tform1_bildfarben.cpp)
-public:
-    // Opens "Farben aus dem Bild" for the picture, or gives an open one the new picture.
-    void bildfarbenZeigen(const QImage &bild);
-
-private:
     // A new base colour chosen in a window of its own, as one undo step.
     void fremdeGrundfarbeSetzen(Farbwert farbe);
 

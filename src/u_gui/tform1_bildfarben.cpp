@@ -2,6 +2,7 @@
 #include "tform1.h"
 
 #include "bildfarbenfenster.h"
+#include "seitenverlauf.h"
 
 #include <QAction>
 

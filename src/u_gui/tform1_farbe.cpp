@@ -7,7 +7,9 @@
 //   3. the mixing shape takes the base colour (a brightness step: the adjusted colour);
 //   4. a real change of that fill runs MischfarbeAendern, once;
 //   5. MischfarbeAendern: caption, shape, selected element, variation rows, cube view;
-//   6. GrundfarbeAendern last brings the page "Harmonien" up to date (notes it while hidden).
+//   6. GrundfarbeAendern last brings the page "Harmonien" up to date (notes it while hidden);
+//   7. after the event, before the next paint: the element's readouts and "Farbsehen",
+//      which follow its palette and font, and the background's fill, by themselves.
 #include "tform1.h"
 
 #include "containedpage.h"
@@ -16,6 +18,7 @@
 #include "paintbox.h"
 #include "qtfarbe.h"
 #include "silentrangeslider.h"
+#include "zufall.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -165,11 +168,14 @@ void TForm1::GrundfarbeAendern()
         AbstandSchwarz(basis.rot(), basis.gruen(), basis.blau()));
     Regler_Abdunkeln_Aufhellen->setMaximumSilently(
         AbstandWeiss(basis.rot(), basis.gruen(), basis.blau()));
+    // The views follow two triggers, which meet here and differ on purpose:
+    // the variation rows and the cube follow the mixing shape's fill (through
+    // MischfarbeAendern), so a new base colour equal to the current mixing
+    // colour refills neither; the harmonies follow the base colour itself.
     Shape_Mischfarbe->setFillColour(basis);
-    // Here and not with the variations: a new base colour equal to the old
-    // mixing colour changes no fill. A stored colour being loaded (MischSperre)
-    // is no new brand colour: the proposals stay while the user tries them.
     harmonienAktualisieren();
+    // A stored colour being loaded (MischSperre) is no new brand colour: the
+    // proposals stay while the user tries them.
     if (MischSperre == 0)
         markenfarbeSetzen(basis);
 }
@@ -230,17 +236,12 @@ void TForm1::FarbeMitAnpassungSetzen(Farbwert grundfarbe, int anpassung)
     MischfarbeAendern(nullptr);
 }
 
-int TForm1::ziehe(int anzahl)
-{
-    return std::uniform_int_distribution<int>(0, anzahl - 1)(m_zufall);
-}
-
 void TForm1::ZufallsfarbeClick()
 {
     ++ReglerSperre;
-    Regler_Rot->setValue(ziehe(Regler_Rot->maximum()));
-    Regler_Gruen->setValue(ziehe(Regler_Gruen->maximum()));
-    Regler_Blau->setValue(ziehe(Regler_Blau->maximum()));
+    Regler_Rot->setValue(m_zufall->ziehe(Regler_Rot->maximum()));
+    Regler_Gruen->setValue(m_zufall->ziehe(Regler_Gruen->maximum()));
+    Regler_Blau->setValue(m_zufall->ziehe(Regler_Blau->maximum()));
     --ReglerSperre;
     GrundfarbeAendern();
 }

@@ -2,10 +2,8 @@
 // rows of colours of the same lightness and chroma at turned hues.
 //
 // A move of one of the sliders hands the gamut-mapped colour on through
-// ReglerSetzen, like a palette swatch; the sliders keep their own positions
-// meanwhile. Any other change of the base colour reaches harmonienAktualisieren
-// from GrundfarbeAendern, which shows it on the page silently, or, while the
-// page is hidden, only notes that it must when the page shows again.
+// ReglerSetzen, like a palette swatch, and the sliders stay where they were
+// moved to.
 #include "tform1.h"
 
 #include "containedpage.h"
@@ -221,10 +219,11 @@ void TForm1::harmoniereglerBewegt(QObject *sender)
         if (regler != sender)
             streifen->invalidate();
     }
-    // The page follows the colour it hands on, except for its own sliders.
-    ++m_harmonieSperre;
-    ReglerSetzen(srgbAbbilden(harmonieLch()).farbe);
-    --m_harmonieSperre;
+    // The rows show the colour first: the page is up to date when it becomes
+    // the base colour, and its sliders are not set back to its own OKLCH.
+    const Farbwert farbe = srgbAbbilden(harmonieLch()).farbe;
+    harmoniereihenFuellen(farbe);
+    ReglerSetzen(farbe);
 }
 
 void TForm1::harmonienAktualisieren()
@@ -237,10 +236,14 @@ void TForm1::harmonienAktualisieren()
         m_harmonienVeraltet = true;
         return;
     }
+    harmoniereglerSetzen(oklchAusFarbe(basis));
+    harmoniereihenFuellen(basis);
+}
+
+void TForm1::harmoniereihenFuellen(Farbwert basis)
+{
     m_harmonieBasis = basis;
     m_harmonienVeraltet = false;
-    if (m_harmonieSperre == 0)
-        harmoniereglerSetzen(oklchAusFarbe(basis));
     for (std::size_t i = 0; i < harmonien().size(); ++i) {
         const std::vector<Farbwert> farben = harmonieFarben(basis, harmonien()[i].drehungen);
         const QList<Shape *> felder = SwatchKeyboard::of(m_harmoniereihen[i])->swatches();

@@ -2,11 +2,11 @@
 // a text row, or every row against the background, reaches AA or AAA.
 #include "tform1.h"
 
+#include "elementanzeige.h"
 #include "kontrast.h"
 #include "kontrastzeile.h"
 #include "lesbarkeit.h"
 #include "seitenverlauf.h"
-#include "silentrangeslider.h"
 #include "tag.h"
 #include "tastenkuerzel.h"
 
@@ -116,12 +116,18 @@ void TForm1::lesbarMachen(std::size_t zeile, Stufe stufe)
     }
     // What came before is a step of its own; selection and brightness are one.
     m_verlauf->abschliessen();
-    // As a click on its toggle: checked, and its colour comes to the sliders.
-    {
-        const QSignalBlocker sperre(e.auswahl);
-        e.auswahl->setChecked(true);
+    // What a click on its toggle and then the slider would do, settled
+    // silently: the row selected and shown so, the others not; then its base
+    // colour and the brightness found go to the sliders together, and the
+    // mixing colour is handed on once.
+    for (const Element &andere : m_elemente) {
+        const bool gewaehlt = &andere == &e;
+        if (andere.auswahl->isChecked() == gewaehlt)
+            continue;
+        const QSignalBlocker sperre(andere.auswahl);
+        andere.auswahl->setChecked(gewaehlt);
+        zeileZeigen(andere.auswahl, gewaehlt);
     }
-    AuswahlAendern(e.auswahl);
-    Regler_Abdunkeln_Aufhellen->setValue(*position);
+    FarbeMitAnpassungSetzen(Farbwert(static_cast<std::uint32_t>(Tag(e.vorschau))), *position);
     m_verlauf->abschliessen();
 }

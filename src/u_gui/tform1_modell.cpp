@@ -1,6 +1,7 @@
 // TForm1: the colour cube view.
 #include "tform1.h"
 
+#include "modellbild.h"
 #include "modellgeometrie.h"
 #include "paintbox.h"
 #include "qtfarbe.h"
@@ -20,7 +21,7 @@
 struct TForm1::ModellMalen
 {
     ModellGeometrie geometrie;
-    ModellBild &bild; // the window's, kept from the last paint
+    Modellbild &bild; // the window's, kept from the last paint
     QPoint ursprung;  // the image's top left corner in the box
 };
 
@@ -57,7 +58,7 @@ void TForm1::baueModellSeite()
     });
 }
 
-void TForm1::ModellBild::leeren(QSize flaeche, QRgb farbe)
+void Modellbild::leeren(QSize flaeche, QRgb farbe)
 {
     if (bild.size() != flaeche || hintergrund != farbe) {
         if (bild.size() != flaeche)
@@ -85,7 +86,7 @@ void TForm1::ModellPaint(QObject *)
 
     const QColor hintergrund = alsQColor(modell->colour());
     ModellMalen malen{
-        modellGeometrieBerechnen(modell->width(), modell->height(), ModellRand), m_modellBild, {}};
+        modellGeometrieBerechnen(modell->width(), modell->height(), ModellRand), *m_modellbild, {}};
     const Farbwert mischfarbe = Mischfarbe();
     const QPoint marker = RGBProjektion(malen, mischfarbe);
     const QRect markerRechteck(marker - QPoint(MarkerRadius, MarkerRadius),
@@ -108,7 +109,7 @@ void TForm1::ModellPaint(QObject *)
     const QRect flaeche =
         wuerfel.adjusted(-MarkerRadius, -MarkerRadius, MarkerRadius + 1, MarkerRadius + 1) &
         modell->rect();
-    m_modellBild.leeren(flaeche.size(), hintergrund.rgb());
+    m_modellbild->leeren(flaeche.size(), hintergrund.rgb());
     malen.ursprung = flaeche.topLeft();
 
     const auto linien = modellLinien(mischfarbe, Grundfarbe());
@@ -116,18 +117,18 @@ void TForm1::ModellPaint(QObject *)
         FarbverlaufZiehen(malen, linien[i].von, linien[i].bis);
     {
         const QRect imBild = markerRechteck.translated(-malen.ursprung);
-        QPainter stift(&m_modellBild.bild);
+        QPainter stift(&m_modellbild->bild);
         const QColor farbe = alsQColor(mischfarbe);
         stift.setBrush(farbe);
         stift.setPen(farbe);
         stift.drawEllipse(imBild);
-        m_modellBild.marker = imBild.adjusted(0, 0, 1, 1) & m_modellBild.bild.rect();
+        m_modellbild->marker = imBild.adjusted(0, 0, 1, 1) & m_modellbild->bild.rect();
     }
     for (int i = ModellLinienUnterMarker; i < ModellLinienAnzahl; ++i)
         FarbverlaufZiehen(malen, linien[i].von, linien[i].bis);
 
     // Unsmoothed: above a device pixel ratio of 1 each pixel becomes a sharp block.
-    canvas->drawImage(bereich.topLeft(), m_modellBild.bild, bereich.translated(-malen.ursprung));
+    canvas->drawImage(bereich.topLeft(), m_modellbild->bild, bereich.translated(-malen.ursprung));
 }
 
 QPoint TForm1::RGBProjektion(const ModellMalen &malen, Farbwert farbe) const

@@ -7,6 +7,7 @@
 #include "limitingspinbox.h"
 #include "qtfarbe.h"
 #include "schemavorschlagfenster.h"
+#include "seitenverlauf.h"
 #include "tastenkuerzel.h"
 
 #include <QAction>
@@ -212,7 +213,6 @@ void TForm1::farbsatzZeigen(const Farbsatz &satz)
         const Elementfarbe &gewaehlt = satz[std::size_t(z.auswahl)];
         FarbeMitAnpassungSetzen(gewaehlt.grundfarbe, gewaehlt.anpassung);
     }
-    emit zeilenGeaendert();
 }
 
 // ---- Light and dark

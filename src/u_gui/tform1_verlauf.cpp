@@ -4,6 +4,7 @@
 #include "elementanzeige.h"
 #include "limitingspinbox.h"
 #include "qtfarbe.h"
+#include "seitenverlauf.h"
 #include "silentrangeslider.h"
 #include "tag.h"
 
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+const int TForm1::VerlaufGrenze = Seitenverlauf::Grenze;
 
 void TForm1::verlaufEinrichten()
 {
@@ -100,7 +103,6 @@ void TForm1::seiteHerstellen(const Seitenzustand &zustand)
     m_dunkelGezeigt = zustand.dunkelGezeigt;
     schalterZeigen();
     mischfarbeWeitergeben(nullptr, false);
-    emit zeilenGeaendert();
 }
 
 void TForm1::rueckgaengig()

@@ -287,7 +287,6 @@ void TForm1::anfangsschriftenSetzen()
             schrift = mitFett(schrift, true);
         e.vorschau->setFont(schrift);
     }
-    emit zeilenGeaendert();
 }
 
 void TForm1::ElementEinfaerben()
@@ -302,7 +301,6 @@ void TForm1::ElementEinfaerben()
         setzeTag(RGBAHintergrund, a);
         for (const Element &e : textElemente())
             setzeHintergrundfarbe(e.vorschau, m);
-        emit zeilenGeaendert();
         return;
     }
     for (const Element &e : textElemente()) {
@@ -311,7 +309,6 @@ void TForm1::ElementEinfaerben()
         setzeSchriftfarbe(e.vorschau, m);
         setzeTag(e.vorschau, static_cast<int>(b.wert()));
         setzeTag(e.rgba, a);
-        emit zeilenGeaendert();
         return;
     }
 }
@@ -367,13 +364,11 @@ QWidget *TForm1::ElementFeld(const QObject *sender) const
 void TForm1::FettAendern(QObject *sender)
 {
     setzeFett(ElementFeld(sender), qobject_cast<QCheckBox *>(sender)->isChecked());
-    emit zeilenGeaendert();
 }
 
 void TForm1::GroesseAendern(QObject *sender)
 {
     setzeGroesse(ElementFeld(sender), qobject_cast<QSpinBox *>(sender)->value());
-    emit zeilenGeaendert();
 }
 
 void TForm1::SchriftAuswaehlen(QObject *sender)
@@ -387,7 +382,6 @@ void TForm1::SchriftAuswaehlen(QObject *sender)
     feld->setFont(FontDialog1->currentFont());
     const QColor gewaehlt = FontDialog1->currentColour();
     setzeSchriftfarbe(feld, gewaehlt.isValid() ? ausQColor(gewaehlt) : Farben::Standard);
-    emit zeilenGeaendert();
 }
 
 void TForm1::Kopieren(QObject *sender)

@@ -6,6 +6,7 @@
 #include "cssfarbe.h"
 #include "notice.h"
 #include "qtfarbe.h"
+#include "seitenverlauf.h"
 #include "schemalesen.h"
 #include "tastenkuerzel.h"
 

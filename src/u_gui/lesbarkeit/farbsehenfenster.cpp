@@ -3,11 +3,16 @@
 #include "cielab.h"
 #include "entwurf.h"
 #include "kontrast.h"
+#include "kontrastzeile.h"
+#include "nachfuehrung.h"
+#include "shape.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 
 #include <cstring>
 #include <functional>
@@ -57,14 +62,42 @@ QString farbabstandText(double abstand)
     return QString::number(abstand, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+// Findings about single rows, each written once with the names of every row
+// it holds for, in the page's order: "Überschrift, Menüpunkt 1: 1,37:1 – unter AA".
+class Befunde
+{
+public:
+    void eintragen(const QString &name, const QString &befund)
+    {
+        for (auto &[text, namen] : m_befunde) {
+            if (text == befund) {
+                namen << name;
+                return;
+            }
+        }
+        m_befunde.append({befund, {name}});
+    }
+    QStringList zeilen() const
+    {
+        QStringList ergebnis;
+        for (const auto &[text, namen] : m_befunde)
+            ergebnis << namen.join(QStringLiteral(", ")) + QStringLiteral(": ") + text;
+        return ergebnis;
+    }
+
+private:
+    QList<std::pair<QString, QStringList>> m_befunde;
+};
+
 // The text rows below AA in one way of seeing, then what it loses against
 // normal vision: rows whose level drops, and pairs of rows that look alike
 // although they clearly differ. A row below AA is named once, with its loss.
 QString verluste(Sehweise sehweise, Farbwert hintergrund, const QList<Textzeile> &zeilen,
                  const std::vector<Lab> &normal)
 {
-    QStringList unlesbar;
-    QStringList verloren;
+    Befunde unlesbar;
+    Befunde verloren;
+    QStringList verwechselbar;
     // Ctrl+Shift+L helps a row below AA for normal vision too.
     bool lesbarMachenHilft = false;
     const Farbwert grund = simulierteFarbe(hintergrund, sehweise);
@@ -77,28 +110,30 @@ QString verluste(Sehweise sehweise, Farbwert hintergrund, const QList<Textzeile>
         const Stufe nachher = textStufe(kontrastverhaeltnis(farbe, grund), z.punkt, z.fett);
         const QString kontrast = kontrastText(farbe, grund);
         if (nachher == Stufe::Keine && vorher == Stufe::Keine) {
-            unlesbar << QStringLiteral("%1: %2 – unter AA").arg(z.name, kontrast);
+            unlesbar.eintragen(z.name, QStringLiteral("%1 – unter AA").arg(kontrast));
             lesbarMachenHilft = true;
         } else if (nachher < vorher)
             (nachher == Stufe::Keine ? unlesbar : verloren)
-                << QStringLiteral("%1: %2 statt %3 – %4")
-                       .arg(z.name, kontrast, kontrastText(z.farbe, hintergrund),
-                            nachher == Stufe::AA   ? QStringLiteral("nur noch AA statt AAA")
-                            : vorher == Stufe::AAA ? QStringLiteral("AAA und AA gehen verloren")
-                                                   : QStringLiteral("AA geht verloren"));
+                .eintragen(z.name,
+                           QStringLiteral("%1 statt %2 – %3")
+                               .arg(kontrast, kontrastText(z.farbe, hintergrund),
+                                    nachher == Stufe::AA ? QStringLiteral("nur noch AA statt AAA")
+                                    : vorher == Stufe::AAA
+                                        ? QStringLiteral("AAA und AA gehen verloren")
+                                        : QStringLiteral("AA geht verloren")));
     }
     for (std::size_t i = 0; i < gesehen.size(); ++i) {
         for (std::size_t j = i + 1; j < gesehen.size(); ++j) {
             const double vorher = farbabstandCiede2000(normal[i], normal[j]);
             const double nachher = farbabstandCiede2000(gesehen[i], gesehen[j]);
             if (vorher >= DeutlichVerschieden && nachher < KaumUnterscheidbar)
-                verloren << QStringLiteral("%1 und %2 sind kaum zu unterscheiden "
-                                           "(Farbabstand ΔE₀₀ %3 statt %4)")
-                                .arg(zeilen[qsizetype(i)].name, zeilen[qsizetype(j)].name,
-                                     farbabstandText(nachher), farbabstandText(vorher));
+                verwechselbar << QStringLiteral("%1 und %2 sind kaum zu unterscheiden "
+                                                "(Farbabstand ΔE₀₀ %3 statt %4)")
+                                     .arg(zeilen[qsizetype(i)].name, zeilen[qsizetype(j)].name,
+                                          farbabstandText(nachher), farbabstandText(vorher));
         }
     }
-    QStringList punkte = unlesbar + verloren;
+    QStringList punkte = unlesbar.zeilen() + verloren.zeilen() + verwechselbar;
     if (lesbarMachenHilft)
         punkte << QStringLiteral("Strg+Umschalt+L macht die gewählte Zeile lesbar");
     return punkte.isEmpty() ? QStringLiteral("Nichts geht verloren.")
@@ -106,7 +141,17 @@ QString verluste(Sehweise sehweise, Farbwert hintergrund, const QList<Textzeile>
 }
 } // namespace
 
-Farbsehenfenster::Farbsehenfenster(QWidget *parent) : QWidget(parent, Qt::Tool)
+Farbsehenfenster::Farbsehenfenster(QWidget *vorschau, const Shape *hintergrund,
+                                   const QList<QWidget *> &felder, QWidget *parent)
+    : QWidget(parent, Qt::Tool), m_vorschau(vorschau), m_hintergrund(hintergrund),
+      m_nachfuehrung(new Nachfuehrung(
+          [this] {
+              if (isVisible()) {
+                  listenSchreiben();
+                  bilderMalen(false);
+              }
+          },
+          this))
 {
     setWindowTitle(QStringLiteral("Farbsehen – Chromela"));
     setAccessibleName(QStringLiteral("Farbsehen"));
@@ -154,14 +199,45 @@ Farbsehenfenster::Farbsehenfenster(QWidget *parent) : QWidget(parent, Qt::Tool)
         raster->setColumnStretch(k, 1);
     }
     raster->setRowStretch(1, 1);
+
+    for (QWidget *feld : felder) {
+        m_felder.append(feld);
+        m_nachfuehrung->beobachten(feld);
+        // Typing changes the picture, not the colours.
+        if (auto *zeile = qobject_cast<QLineEdit *>(feld))
+            connect(zeile, &QLineEdit::textChanged, m_nachfuehrung, &Nachfuehrung::anmelden);
+        else if (auto *text = qobject_cast<QPlainTextEdit *>(feld))
+            connect(text, &QPlainTextEdit::textChanged, m_nachfuehrung, &Nachfuehrung::anmelden);
+    }
 }
 
 Farbsehenfenster::~Farbsehenfenster() = default;
 
-void Farbsehenfenster::aktualisieren(QWidget *vorschau, Farbwert hintergrund,
-                                     const QList<Textzeile> &zeilen)
+void Farbsehenfenster::hintergrundGeaendert()
 {
-    m_vorschau = vorschau;
+    m_nachfuehrung->anmelden();
+}
+
+// The lists are written before it shows, so that its first size fits them;
+// the pictures are drawn as it shows.
+void Farbsehenfenster::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        listenSchreiben();
+    QWidget::setVisible(visible);
+}
+
+void Farbsehenfenster::listenSchreiben()
+{
+    QList<Textzeile> zeilen;
+    for (const QWidget *feld : std::as_const(m_felder)) {
+        if (feld == nullptr)
+            return;
+        zeilen.append(textzeile(feld));
+        // Named as the page names its fields.
+        zeilen.back().name = feld->accessibleName();
+    }
+    const Farbwert hintergrund = m_hintergrund->fillColour();
     std::vector<Lab> normal;
     normal.reserve(std::size_t(zeilen.size()));
     for (const Textzeile &z : zeilen)
@@ -171,7 +247,6 @@ void Farbsehenfenster::aktualisieren(QWidget *vorschau, Farbwert hintergrund,
         if (s.liste->text() != text)
             s.liste->setText(text);
     }
-    bilderMalen(false);
 }
 
 // The preview is rendered once at the pictures' size, not scaled down from a

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "farbsehen.h"
-#include "farbwert.h"
-#include "kontrastzeile.h"
 
 #include <QList>
 #include <QPointer>
-#include <QString>
 #include <QWidget>
 
 #include <array>
 
+class Nachfuehrung;
 class QLabel;
 class Sehbild;
+class Shape;
 
 // The window "Farbsehen": a picture of the preview as it is and as it looks
 // with protanopia, deuteranopia, tritanopia and achromatopsia, side by side,
@@ -20,25 +19,37 @@ class Sehbild;
 // what that way of seeing loses: text rows whose contrast drops below the
 // level they reach for normal vision, and pairs of text rows that look alike
 // although they clearly differ; where Ctrl+Shift+L would help, it says so.
-// It keeps nothing between openings; it is given the preview and the rows
-// each time.
+// Rows with the same finding share a line. While it shows, it follows the
+// fields' palettes, fonts and texts by itself, once per action and before
+// the next paint (Nachfuehrung); hidden, it follows nothing and is brought
+// up to date as it shows.
 class Farbsehenfenster : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Farbsehenfenster(QWidget *parent = nullptr);
+    // `vorschau` is the preview it pictures, `hintergrund` its background and
+    // `felder` its text fields in the page's order, each named by its
+    // accessible name.
+    Farbsehenfenster(QWidget *vorschau, const Shape *hintergrund, const QList<QWidget *> &felder,
+                     QWidget *parent);
     ~Farbsehenfenster() override;
 
-    // Draws the pictures from `vorschau` (rendered at the pictures' size and
-    // device pixel ratio, then simulated pixel by pixel) and writes the lists.
-    void aktualisieren(QWidget *vorschau, Farbwert hintergrund, const QList<Textzeile> &zeilen);
+    // The background's fill changed: a shape tells only its change handler,
+    // which the window owns.
+    void hintergrundGeaendert();
+
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The lists under the pictures, from what the fields show now.
+    void listenSchreiben();
+    // Draws the pictures from the preview (rendered at the pictures' size and
+    // device pixel ratio, then simulated pixel by pixel).
     void bilderMalen(bool nurBeiNeuerGroesse);
 
     struct Spalte
@@ -49,4 +60,7 @@ private:
     };
     std::array<Spalte, 5> m_spalten;
     QPointer<QWidget> m_vorschau;
+    const Shape *m_hintergrund;
+    QList<QPointer<QWidget>> m_felder;
+    Nachfuehrung *m_nachfuehrung;
 };

@@ -2,6 +2,8 @@
 
 #include "kontrast.h"
 #include "kontrastzeile.h"
+#include "nachfuehrung.h"
+#include "shape.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -39,8 +41,10 @@ QString kontrastSatz(const QString &kontrast, double verhaeltnis)
 }
 } // namespace
 
-Kontrastanzeige::Kontrastanzeige(int zeile, const QWidget *feld, QWidget *panel)
-    : QLabel(panel), m_zeile(zeile), m_feld(feld)
+Kontrastanzeige::Kontrastanzeige(const QString &element, QWidget *feld, const ::Shape *hintergrund,
+                                 QWidget *panel)
+    : QLabel(panel), m_element(element), m_feld(feld), m_hintergrund(hintergrund),
+      m_nachfuehrung(new Nachfuehrung([this] { aktualisieren(); }, this))
 {
     setFocusPolicy(Qt::NoFocus);
     QFont schrift = font();
@@ -50,14 +54,22 @@ Kontrastanzeige::Kontrastanzeige(int zeile, const QWidget *feld, QWidget *panel)
     // the background role is the panel's, Highlight while the row is selected.
     setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(QStringLiteral("Kontrast Zeile %1").arg(zeile));
+    setAccessibleName(QStringLiteral("Kontrast ") + element);
     // Qt does not pass a change of the panel's background role on to a child
     // with a palette of its own.
     panel->installEventFilter(this);
+    m_nachfuehrung->beobachten(feld);
+    m_nachfuehrung->anmelden();
 }
 
-void Kontrastanzeige::aktualisieren(Farbwert hintergrund)
+void Kontrastanzeige::hintergrundGeaendert()
 {
+    m_nachfuehrung->anmelden();
+}
+
+void Kontrastanzeige::aktualisieren()
+{
+    const Farbwert hintergrund = m_hintergrund->fillColour();
     const Textzeile z = textzeile(m_feld);
     const QString kontrast = kontrastText(z.farbe, hintergrund);
     const double verhaeltnis = kontrastverhaeltnis(z.farbe, hintergrund);
@@ -68,8 +80,8 @@ void Kontrastanzeige::aktualisieren(Farbwert hintergrund)
     m_unterAA = stufe == Stufe::Keine;
     setText(neu);
     // Read out, a dash is no word.
-    setAccessibleName(QStringLiteral("Kontrast Zeile %1: %2, %3")
-                          .arg(QString::number(m_zeile), kontrast,
+    setAccessibleName(QStringLiteral("Kontrast %1: %2, %3")
+                          .arg(m_element, kontrast,
                                stufe == Stufe::Keine
                                    ? QStringLiteral("keine Stufe")
                                    : QStringLiteral("Stufe ") + stufenText(stufe)));
