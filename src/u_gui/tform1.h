@@ -49,7 +49,7 @@ class Bildfarbenfenster;
 class Schemavorschlagfenster;
 class Schemavorschlagfenster;
 class Tastenkuerzelfenster;
-class QTimer;
+class Nachfuehrung;
 class Zufall;
 struct Modellbild;
 struct OkLch;
@@ -442,7 +442,7 @@ private:
     QPushButton *KopierenAls = nullptr;
     QAction *m_schemaVorschlagen = nullptr;
     Schemavorschlagfenster *m_schemavorschlaege = nullptr;
-    QTimer *m_vorschlagTakt = nullptr;
+    Nachfuehrung *m_vorschlagNachfuehrung = nullptr;
     Farbwert m_markenfarbe;
 
     QPushButton *SchemaHell = nullptr;

@@ -5,6 +5,7 @@
 #include "anchorlayout.h"
 #include "entwurf.h"
 #include "limitingspinbox.h"
+#include "nachfuehrung.h"
 #include "qtfarbe.h"
 #include "schemavorschlagfenster.h"
 #include "seitenverlauf.h"
@@ -19,7 +20,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -27,37 +27,6 @@
 namespace {
 // Between the background row's caption and the scheme switch, at the least.
 constexpr int SchalterAbstand = 6;
-
-// Tells of every event of the watched widgets that changes how the page
-// looks in a picture: a font, a size, a text.
-class Seitenbeobachter : public QObject
-{
-public:
-    Seitenbeobachter(QObject *eltern, std::function<void()> geaendert)
-        : QObject(eltern), m_geaendert(std::move(geaendert))
-    {
-    }
-    void beobachten(QWidget *w) { w->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *, QEvent *ereignis) override
-    {
-        switch (ereignis->type()) {
-        case QEvent::FontChange:
-        case QEvent::Resize:
-        case QEvent::KeyRelease:
-        case QEvent::InputMethod:
-            m_geaendert();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_geaendert;
-};
 
 // Ctrl+D switches the scheme wherever the focus is: a line edit would take it
 // as "delete" under X11's key bindings and keep it from the window.
@@ -96,11 +65,6 @@ void TForm1::schemaEinrichten()
     connect(m_schemaVorschlagen, &QAction::triggered, this, &TForm1::schemavorschlaegeOeffnen);
     connect(Schemavorschlag, &QPushButton::clicked, this, &TForm1::schemavorschlaegeOeffnen);
 
-    // Everything that changes the proposals in one action is drawn once after it.
-    m_vorschlagTakt = new QTimer(this);
-    m_vorschlagTakt->setSingleShot(true);
-    m_vorschlagTakt->setInterval(0);
-    connect(m_vorschlagTakt, &QTimer::timeout, this, &TForm1::schemavorschlaegeAktualisieren);
     schemaschalterEinrichten();
 }
 
@@ -114,8 +78,8 @@ void TForm1::markenfarbeSetzen(Farbwert farbe)
 
 void TForm1::schemavorschlaegeVormerken()
 {
-    if (m_schemavorschlaege != nullptr && m_schemavorschlaege->isVisible())
-        m_vorschlagTakt->start();
+    if (m_vorschlagNachfuehrung != nullptr && m_schemavorschlaege->isVisible())
+        m_vorschlagNachfuehrung->anmelden();
 }
 
 Zeilenschriften TForm1::zeilenschriften() const
@@ -139,12 +103,14 @@ void TForm1::schemavorschlaegeOeffnen()
                 &TForm1::vorschlagAnwenden);
         connect(m_schemavorschlaege, &Schemavorschlagfenster::sichtbarGeworden, this,
                 &TForm1::schemavorschlaegeAktualisieren);
-        // The pictures follow the page's fonts and texts as the fields change.
-        auto *beobachter =
-            new Seitenbeobachter(m_schemavorschlaege, [this] { schemavorschlaegeVormerken(); });
+        // The pictures follow the page's fonts, texts and size as the fields
+        // change, drawn once per action.
+        m_vorschlagNachfuehrung = new Nachfuehrung(
+            [this] { schemavorschlaegeAktualisieren(); }, m_schemavorschlaege,
+            {QEvent::FontChange, QEvent::Resize, QEvent::KeyRelease, QEvent::InputMethod});
         for (const Element &e : textElemente())
-            beobachter->beobachten(e.vorschau);
-        beobachter->beobachten(Vorschau);
+            m_vorschlagNachfuehrung->beobachten(e.vorschau);
+        m_vorschlagNachfuehrung->beobachten(Vorschau);
     }
     if (m_schemavorschlaege->isVisible()) {
         m_schemavorschlaege->raise();
@@ -156,7 +122,6 @@ void TForm1::schemavorschlaegeOeffnen()
 
 void TForm1::schemavorschlaegeAktualisieren()
 {
-    m_vorschlagTakt->stop();
     if (m_schemavorschlaege == nullptr || !m_schemavorschlaege->isVisible())
         return;
     std::array<QWidget *, TextelementAnzahl> felder{};

@@ -9,8 +9,9 @@ QEvent::Type Nachfuehrung::ereignis()
     return typ;
 }
 
-Nachfuehrung::Nachfuehrung(std::function<void()> erneuern, QWidget *view)
-    : QObject(view), m_erneuern(std::move(erneuern)), m_fenster(view->window())
+Nachfuehrung::Nachfuehrung(std::function<void()> erneuern, QWidget *view, QList<QEvent::Type> arten)
+    : QObject(view), m_erneuern(std::move(erneuern)), m_fenster(view->window()),
+      m_arten(std::move(arten))
 {
     // The window's update request is where it paints what changed.
     m_fenster->installEventFilter(this);
@@ -51,7 +52,7 @@ bool Nachfuehrung::eventFilter(QObject *beobachtet, QEvent *event)
     if (beobachtet == m_fenster) {
         if (event->type() == QEvent::UpdateRequest)
             erneuernWennAngemeldet();
-    } else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+    } else if (m_arten.contains(event->type())) {
         anmelden();
     }
     return false;

@@ -3,12 +3,15 @@
 #include <QEvent>
 #include <QObject>
 
+#include <QList>
+
 #include <functional>
 
 class QWidget;
 
 // Keeps a view of the page up to date with the text fields it reports on. A
-// change of a watched field's palette or font, or a call of anmelden(), posts
+// watched field's event of the kinds given (by default a change of its palette
+// or font), or a call of anmelden(), posts
 // one event; however many changes come before it is delivered, it runs
 // `erneuern` once. Qt delivers it after the event that made the changes and
 // the events posted before it. Should the view's window paint first (a
@@ -24,7 +27,8 @@ public:
     static QEvent::Type ereignis();
 
     // Lives as long as `view`, its parent, and runs `erneuern` for it.
-    Nachfuehrung(std::function<void()> erneuern, QWidget *view);
+    Nachfuehrung(std::function<void()> erneuern, QWidget *view,
+                 QList<QEvent::Type> arten = {QEvent::PaletteChange, QEvent::FontChange});
 
     void beobachten(QWidget *feld);
     // Something the view shows changed that tells no watched field.
@@ -39,5 +43,6 @@ private:
 
     std::function<void()> m_erneuern;
     QWidget *m_fenster; // the view's window
+    QList<QEvent::Type> m_arten;
     bool m_angemeldet = false;
 };
