@@ -3,7 +3,8 @@
 # private session bus and accessibility bus and the AT-SPI registry, all of its
 # own, and reads names and focus through pyatspi (barrierefreiheit_atspi.py).
 # Ends everything it started, by process id, however it ends. Exits 77 when a
-# tool is missing (Debian: scripts/install-deps accessibility).
+# tool is missing (Debian: scripts/install-deps accessibility), also when only
+# xclip is, after all the rest has passed.
 # Usage: barrierefreiheit_atspi.sh CHROMELA
 set -euo pipefail
 chromela=$1
@@ -110,8 +111,12 @@ await registry_up
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$chromela" >"$work/chromela.log" 2>&1 &
 pids+=($!)
 
-if ! "$python" "$here/barrierefreiheit_atspi.py"; then
+# 77: everything read passed, but a part was skipped for a missing tool.
+status=0
+"$python" "$here/barrierefreiheit_atspi.py" || status=$?
+if [[ $status -ne 0 && $status -ne 77 ]]; then
     echo "Chromela's output:"
     tail -n 20 "$work/chromela.log"
     exit 1
 fi
+exit "$status"
