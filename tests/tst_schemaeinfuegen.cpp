@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
@@ -21,32 +20,6 @@
 #include <functional>
 
 namespace {
-// The entries of "Kopieren als" and the notes after them.
-struct Formatangabe
-{
-    Schemaformat format;
-    const char *eintrag;
-    const char *notiz;
-    const char *name; // in the rows' names
-};
-const Formatangabe Formate[] = {
-    {Schemaformat::Css, "CSS", "Farbschema als CSS kopiert", "CSS"},
-    {Schemaformat::Scss, "SCSS-Variablen", "Farbschema als SCSS-Variablen kopiert", "SCSS"},
-    {Schemaformat::Tailwind, "Tailwind-Theme (v4)", "Farbschema als Tailwind-Theme kopiert",
-     "Tailwind"},
-    {Schemaformat::Dtcg, "Design-Tokens (DTCG)", "Farbschema als Design-Tokens kopiert", "DTCG"},
-    {Schemaformat::GimpPalette, "GIMP-Palette", "Farbschema als GIMP-Palette kopiert", "GIMP"},
-};
-
-const Formatangabe &angabe(Schemaformat format)
-{
-    for (const Formatangabe &f : Formate) {
-        if (f.format == format)
-            return f;
-    }
-    qFatal("no such format");
-}
-
 // What a format carries beside the colours.
 bool traegtGedaechtnis(Schemaformat f)
 {
@@ -105,12 +78,6 @@ QString toggleName(int zeile)
     return zeile == 0 ? QStringLiteral("Hintergrund") : QStringLiteral("Zeile%1").arg(zeile);
 }
 
-QString panelName(int zeile)
-{
-    return QStringLiteral("Einstellungen") +
-           (zeile == 0 ? QStringLiteral("Hintergrund") : QString::number(zeile));
-}
-
 // Two families the machine draws under their own names, with bold and italic
 // styles, which the font dialog keeps only where the family has them; the
 // default first.
@@ -131,43 +98,6 @@ QStringList familien()
             liste << f;
     }
     return liste;
-}
-
-QString farbsatzText(const Farbsatz &satz)
-{
-    QStringList text;
-    for (const Elementfarbe &e : satz)
-        text << QStringLiteral("%1 (%2 %3)")
-                    .arg(seitenfarbe(e.farbe), seitenfarbe(e.grundfarbe))
-                    .arg(e.anpassung);
-    return text.join(QStringLiteral(", "));
-}
-
-QString schemaText(const Seitenschema &s)
-{
-    QStringList text{QStringLiteral("hell: ") + farbsatzText(s.hell),
-                     QStringLiteral("dunkel: ") +
-                         (s.dunkel ? farbsatzText(*s.dunkel) : QStringLiteral("keins"))};
-    for (const Schriftangabe &f : s.schriften)
-        text << QStringLiteral("\"%1\" %2pt %3%4")
-                    .arg(QString::fromStdString(f.familie))
-                    .arg(f.punkte)
-                    .arg(f.gewicht)
-                    .arg(f.kursiv ? QStringLiteral(" kursiv") : QString());
-    return text.join(QStringLiteral("; "));
-}
-
-// The two pages, line by line where they differ.
-QString schemaUnterschied(const Seitenschema &ist, const Seitenschema &soll)
-{
-    const QStringList a = schemaText(ist).split(QStringLiteral("; "));
-    const QStringList b = schemaText(soll).split(QStringLiteral("; "));
-    QStringList text;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
-            text << a[i] + QStringLiteral("  /  ") + b[i];
-    }
-    return text.join(QStringLiteral("\n"));
 }
 
 // A memory that is the colour itself, as a palette gives it.
@@ -326,7 +256,6 @@ private:
     void ausgangsseiteEinrichten(bool mitDunkel) const;
     void andereSeiteEinrichten(Dunkel dunkel, bool dunkelZeigen, int auswahl) const;
     QString kopierenUeberKnopf(Schemaformat format) const;
-    QString kopierenUeberZeilenmenue(Schemaformat format, int zeile) const;
     void einfuegenUndPruefen(const QString &text, const Seitenschema &soll, bool dunkelGezeigt,
                              int auswahl) const;
 
@@ -414,66 +343,21 @@ void TestSchemaeinfuegen::andereSeiteEinrichten(Dunkel dunkel, bool dunkelZeigen
 QString TestSchemaeinfuegen::kopierenUeberKnopf(Schemaformat format) const
 {
     m_fenster.zeigeSeite(QStringLiteral("TabSheet3"));
-    auto *knopf = w<QPushButton>(QStringLiteral("KopierenAls"));
-    QTest::mouseClick(knopf, Qt::LeftButton);
-    auto *menue = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    if (menue == nullptr)
-        return QStringLiteral("the button opened no menu");
-    if (menue->title() != QStringLiteral("Kopieren als"))
-        return QStringLiteral("the button opened the menu \"%1\"").arg(menue->title());
-    // Under the button.
-    if (menue->geometry().top() != knopf->mapToGlobal(QPoint(0, knopf->height())).y())
-        return QStringLiteral("the menu opened at %1, the button ends at %2")
-            .arg(menue->geometry().top())
-            .arg(knopf->mapToGlobal(QPoint(0, knopf->height())).y());
-    for (QAction *a : menue->actions()) {
-        if (a->text() == QString::fromUtf8(angabe(format).eintrag)) {
-            QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
-            return menue->isVisible() ? QStringLiteral("the menu stayed open") : QString();
-        }
-    }
-    return QStringLiteral("the menu has no entry \"%1\"").arg(angabe(format).eintrag);
-}
-
-// The rows' context menu, its submenu "Kopieren als" and the entry there.
-QString TestSchemaeinfuegen::kopierenUeberZeilenmenue(Schemaformat format, int zeile) const
-{
-    QWidget *panel = w(panelName(zeile));
-    QMenu *menue = kontextmenueOeffnen(panel, freieStelle(panel));
-    if (menue == nullptr)
-        return QStringLiteral("no context menu");
-    QAction *kopierenAls = nullptr;
-    for (QAction *a : menue->actions()) {
-        if (a->text() == QStringLiteral("Kopieren als"))
-            kopierenAls = a;
-    }
-    if (kopierenAls == nullptr || kopierenAls->menu() == nullptr)
-        return QStringLiteral("the rows' menu has no submenu \"Kopieren als\"");
-    QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(kopierenAls).center());
-    QMenu *untermenue = kopierenAls->menu();
-    if (!QTest::qWaitFor([untermenue] { return untermenue->isVisible(); }))
-        return QStringLiteral("the submenu did not open");
-    for (QAction *a : untermenue->actions()) {
-        if (a->text() == QString::fromUtf8(angabe(format).eintrag)) {
-            QTest::mouseClick(untermenue, Qt::LeftButton, {},
-                              untermenue->actionGeometry(a).center());
-            return menue->isVisible() ? QStringLiteral("the menu stayed open") : QString();
-        }
-    }
-    return QStringLiteral("the submenu has no entry \"%1\"").arg(angabe(format).eintrag);
+    return kopierenAlsUeberKnopf(w(QStringLiteral("KopierenAls")), format);
 }
 
 void TestSchemaeinfuegen::kopieren_data()
 {
     QTest::addColumn<Schemaformat>("format");
-    QTest::addColumn<bool>("zeilenmenue");
+    QTest::addColumn<int>("weg");
     QTest::addColumn<bool>("mitDunkel");
-    for (const Formatangabe &f : Formate) {
-        for (const bool zeilenmenue : {false, true}) {
+    const char *const wege[] = {"the button", "clicks in the rows' menu", "keys in the rows' menu"};
+    for (const Kopierformat &f : Kopierformate) {
+        for (int weg = 0; weg < 3; ++weg) {
             for (const bool mitDunkel : {false, true})
-                QTest::addRow("%s by %s%s", f.name, zeilenmenue ? "the rows' menu" : "the button",
+                QTest::addRow("%s by %s%s", f.kurz, wege[weg],
                               mitDunkel ? ", with a dark scheme" : "")
-                    << f.format << zeilenmenue << mitDunkel;
+                    << f.format << weg << mitDunkel;
         }
     }
 }
@@ -483,7 +367,7 @@ void TestSchemaeinfuegen::kopieren_data()
 void TestSchemaeinfuegen::kopieren()
 {
     QFETCH(Schemaformat, format);
-    QFETCH(bool, zeilenmenue);
+    QFETCH(int, weg);
     QFETCH(bool, mitDunkel);
     ausgangsseiteEinrichten(mitDunkel);
     if (mitDunkel)
@@ -494,12 +378,13 @@ void TestSchemaeinfuegen::kopieren()
     notiz()->hide();
 
     const QString fehler =
-        zeilenmenue ? kopierenUeberZeilenmenue(format, 5) : kopierenUeberKnopf(format);
+        weg == 0 ? kopierenUeberKnopf(format)
+                 : kopierenAlsUeberZeilenmenue(w(zeilenpanelName(5)), format, weg == 2);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     QCOMPARE(zwischenablage(),
              QString::fromStdString(schemaAlsText(m_fenster->seitenschema(), format)));
     QVERIFY(notiz()->isVisible());
-    QCOMPARE(notiz()->text(), QString::fromUtf8(angabe(format).notiz));
+    QCOMPARE(notiz()->text(), QString::fromUtf8(kopierformat(format).notiz));
     QVERIFY(QApplication::activePopupWidget() == nullptr);
     QVERIFY(verlaufAbwarten(m_fenster.get()));
     QVERIFY2(m_fenster->seitenzustand() == vorher,
@@ -514,16 +399,16 @@ void TestSchemaeinfuegen::zurueckEinfuegen_data()
     QTest::addColumn<Dunkel>("seitenDunkel");
     QTest::addColumn<bool>("dunkelGezeigt");
     QTest::addColumn<int>("auswahl");
-    for (const Formatangabe &f : Formate) {
-        QTest::addRow("%s, light only, onto a light page", f.name)
+    for (const Kopierformat &f : Kopierformate) {
+        QTest::addRow("%s, light only, onto a light page", f.kurz)
             << f.format << false << Dunkel::Keins << false << 2;
-        QTest::addRow("%s, light only, leaves the page's dark scheme", f.name)
+        QTest::addRow("%s, light only, leaves the page's dark scheme", f.kurz)
             << f.format << false << Dunkel::Anderes << true << 0;
-        QTest::addRow("%s, with a dark scheme, creates it", f.name)
+        QTest::addRow("%s, with a dark scheme, creates it", f.kurz)
             << f.format << true << Dunkel::Keins << false << 6;
-        QTest::addRow("%s, with a dark scheme, replaces the shown one", f.name)
+        QTest::addRow("%s, with a dark scheme, replaces the shown one", f.kurz)
             << f.format << true << Dunkel::Anderes << true << 1;
-        QTest::addRow("%s, with a dark scheme, replaces the hidden one, nothing selected", f.name)
+        QTest::addRow("%s, with a dark scheme, replaces the hidden one, nothing selected", f.kurz)
             << f.format << true << Dunkel::Anderes << false << -1;
     }
 }
@@ -723,11 +608,11 @@ void TestSchemaeinfuegen::vonHandGeaendert_data()
 {
     QTest::addColumn<Schemaformat>("format");
     QTest::addColumn<bool>("dunkel");
-    for (const Formatangabe &f : Formate) {
+    for (const Kopierformat &f : Kopierformate) {
         if (!traegtGedaechtnis(f.format))
             continue;
-        QTest::addRow("%s, light heading", f.name) << f.format << false;
-        QTest::addRow("%s, dark heading", f.name) << f.format << true;
+        QTest::addRow("%s, light heading", f.kurz) << f.format << false;
+        QTest::addRow("%s, dark heading", f.kurz) << f.format << true;
     }
 }
 
