@@ -2,6 +2,7 @@
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
 #include "schemaformate.h"
+#include "schemalesen.h"
 #include "seitenhilfen.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -284,6 +286,8 @@ private slots:
     void kaputt();
     void reihenfolge_data();
     void reihenfolge();
+    void standardfarbe_data();
+    void standardfarbe();
 };
 
 // Every row coloured with a memory of its own and given a font through the
@@ -792,6 +796,53 @@ void TestSchemaeinfuegen::reihenfolge()
         QVERIFY(!kannRueckgaengig());
         break;
     }
+}
+
+void TestSchemaeinfuegen::standardfarbe_data()
+{
+    QTest::addColumn<Schemaformat>("format");
+    for (const Kopierformat &f : Kopierformate)
+        QTest::newRow(f.kurz) << f.format;
+}
+
+// A text row that keeps the default colour ("Automatisch", as every row does
+// at start) shows the palette's text colour, which a dark desktop theme makes
+// light: each format names the colour the row shows, and a paste gives it back.
+void TestSchemaeinfuegen::standardfarbe()
+{
+    QFETCH(Schemaformat, format);
+    const Farbwert hellgrau = Farbwert::ausKanaelen(0xEE, 0xEE, 0xEE);
+    const QPalette vorher = QApplication::palette();
+    const auto zurueck = qScopeGuard([&] {
+        m_fenster.schliessen();
+        QApplication::setPalette(vorher);
+    });
+    m_fenster.schliessen();
+    QPalette dunkel = vorher;
+    dunkel.setColor(QPalette::Text, alsQColor(hellgrau));
+    QApplication::setPalette(dunkel);
+    QVERIFY(m_fenster.zeigen(Fenster::Bis::Aktiv));
+    for (int zeile = 1; zeile <= int(TextelementAnzahl); ++zeile)
+        QCOMPARE(
+            ausQColor(w(QStringLiteral("Menue%1").arg(zeile))->palette().color(QPalette::Text)),
+            hellgrau);
+
+    const QString fehler = kopierenUeberKnopf(format);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    const QByteArray text = zwischenablage().toUtf8();
+    const Schemalesung lesung =
+        schemaLesen(std::string_view(text.constData(), std::size_t(text.size())));
+    QCOMPARE(lesung.status, Schemalesestatus::Gelesen);
+    for (std::size_t zeile = 1; zeile < ElementAnzahl; ++zeile) {
+        QVERIFY(lesung.schema->hell[zeile].has_value());
+        QCOMPARE(lesung.schema->hell[zeile]->farbe, hellgrau);
+    }
+
+    m_fenster->vorschlagAnwenden(0);
+    einfuegen(zwischenablage());
+    const TForm1::Seitenzustand seite = m_fenster->seitenzustand();
+    for (std::size_t zeile = 1; zeile < ElementAnzahl; ++zeile)
+        QCOMPARE(seite.elemente[zeile].gezeigt, hellgrau);
 }
 
 QTEST_MAIN(TestSchemaeinfuegen)

@@ -2,21 +2,21 @@
 // "Schemavorschläge", and a whole scheme of seven colours taken at once.
 #include "tform1.h"
 
-#include "schemavorschlagfenster.h"
 #include "anchorlayout.h"
 #include "entwurf.h"
 #include "limitingspinbox.h"
 #include "qtfarbe.h"
+#include "schemavorschlagfenster.h"
 #include "tastenkuerzel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
-#include <QFrame>
-#include <QPushButton>
-#include <QApplication>
 #include <QFontInfo>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -139,8 +139,8 @@ void TForm1::schemavorschlaegeOeffnen()
         connect(m_schemavorschlaege, &Schemavorschlagfenster::sichtbarGeworden, this,
                 &TForm1::schemavorschlaegeAktualisieren);
         // The pictures follow the page's fonts and texts as the fields change.
-        auto *beobachter = new Seitenbeobachter(m_schemavorschlaege,
-                                                [this] { schemavorschlaegeVormerken(); });
+        auto *beobachter =
+            new Seitenbeobachter(m_schemavorschlaege, [this] { schemavorschlaegeVormerken(); });
         for (const Element &e : textElemente())
             beobachter->beobachten(e.vorschau);
         beobachter->beobachten(Vorschau);
@@ -189,9 +189,14 @@ Farbsatz TForm1::farbsatz() const
 {
     const Seitenzustand z = seitenzustand();
     Farbsatz satz;
-    for (std::size_t zeile = 0; zeile < satz.size(); ++zeile)
-        satz[zeile] = {z.elemente[zeile].gezeigt, z.elemente[zeile].grundfarbe,
-                       z.elemente[zeile].anpassung};
+    for (std::size_t zeile = 0; zeile < satz.size(); ++zeile) {
+        Farbwert gezeigt = z.elemente[zeile].gezeigt;
+        // A text row that keeps the default colour shows the palette's, which
+        // a dark desktop theme makes light; the marker itself is no colour.
+        if (zeile > 0 && gezeigt == Farben::Standard)
+            gezeigt = ausQColor(m_elemente[zeile].vorschau->palette().color(QPalette::Text));
+        satz[zeile] = {gezeigt, z.elemente[zeile].grundfarbe, z.elemente[zeile].anpassung};
+    }
     return satz;
 }
 
@@ -220,7 +225,8 @@ void TForm1::farbsatzZeigen(const Farbsatz &satz)
 void TForm1::baueSchemaschalter(QWidget *panel, AnchorLayout *reihe, QWidget *beschriftung)
 {
     const QString hinweis = QStringLiteral("Helles oder dunkles Farbschema der Seite bearbeiten");
-    SchemaHell = komponente<QPushButton>(QStringLiteral("SchemaHell"), panel, QStringLiteral("Hell"));
+    SchemaHell =
+        komponente<QPushButton>(QStringLiteral("SchemaHell"), panel, QStringLiteral("Hell"));
     SchemaDunkel =
         komponente<QPushButton>(QStringLiteral("SchemaDunkel"), panel, QStringLiteral("Dunkel"));
     SchemaHell->setAccessibleName(QStringLiteral("Helles Schema"));
