@@ -123,8 +123,8 @@ QImage kleinesBild()
     return bild;
 }
 
-// The text with the first match of `muster` from `ab` on replaced; unchanged
-// where there is none.
+// The text with the first match of `muster` from `ab` on replaced by the
+// match's first group and `durch`; unchanged where there is none.
 QString ersetzt(const QString &text, const QString &muster, const QString &durch, qsizetype ab = 0)
 {
     const QRegularExpressionMatch treffer = QRegularExpression(muster).match(text, ab);
@@ -182,7 +182,8 @@ Q_DECLARE_METATYPE(Schemaaenderung)
 
 // "Kopieren als" on the real window, and a whole scheme pasted back with
 // Ctrl+V: what each format restores, partial, hand-edited and broken texts,
-// and the order in which a paste tries a scheme, a colour and a picture.
+// the order in which a paste tries a scheme, a colour and a picture, and rows
+// in the default colour.
 class TestSchemaeinfuegen : public QObject
 {
     Q_OBJECT
