@@ -1,7 +1,7 @@
 #pragma once
 
-// The page as undo sees it, in failure messages: the whole state, or only
-// what differs between two.
+// The page as undo sees it, and as the scheme formats see it, in failure
+// messages: the whole, or only what differs between two.
 
 #include "testhilfen.h"
 #include "tform1.h"
@@ -41,21 +41,53 @@ inline QStringList seitenzeilen(const TForm1::Seitenzustand &z)
     return text;
 }
 
-// The lines of the two states that differ, as "is / expected".
-inline QString seitenUnterschied(const TForm1::Seitenzustand &ist,
-                                 const TForm1::Seitenzustand &soll)
+// The lines of two descriptions of equal length that differ, as "is / expected".
+inline QString zeilenUnterschied(const QStringList &ist, const QStringList &soll)
 {
-    if (ist == soll)
-        return QStringLiteral("equal");
-    const QStringList a = seitenzeilen(ist);
-    const QStringList b = seitenzeilen(soll);
     QStringList text;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
-            text << a[i] + QStringLiteral("  /  ") + b[i];
+    for (qsizetype i = 0; i < ist.size(); ++i) {
+        if (ist[i] != soll[i])
+            text << ist[i] + QStringLiteral("  /  ") + soll[i];
     }
     return text.isEmpty() ? QStringLiteral("differs beyond the listed fields")
                           : text.join(QStringLiteral("; "));
+}
+
+// The lines of the two states that differ.
+inline QString seitenUnterschied(const TForm1::Seitenzustand &ist,
+                                 const TForm1::Seitenzustand &soll)
+{
+    return ist == soll ? QStringLiteral("equal")
+                       : zeilenUnterschied(seitenzeilen(ist), seitenzeilen(soll));
+}
+
+// The page as the scheme formats see it: each scheme a line, then each font.
+inline QStringList schemazeilen(const Seitenschema &s)
+{
+    const auto satz = [](const Farbsatz &farben) {
+        QStringList text;
+        for (const Elementfarbe &e : farben)
+            text << QStringLiteral("%1 (%2 %3)")
+                        .arg(seitenfarbe(e.farbe), seitenfarbe(e.grundfarbe))
+                        .arg(e.anpassung);
+        return text.join(QStringLiteral(", "));
+    };
+    QStringList text{QStringLiteral("hell: ") + satz(s.hell),
+                     QStringLiteral("dunkel: ") +
+                         (s.dunkel ? satz(*s.dunkel) : QStringLiteral("-"))};
+    for (const Schriftangabe &f : s.schriften)
+        text << QStringLiteral("\"%1\" %2pt %3%4")
+                    .arg(QString::fromStdString(f.familie))
+                    .arg(f.punkte)
+                    .arg(f.gewicht)
+                    .arg(f.kursiv ? QStringLiteral(" kursiv") : QString());
+    return text;
+}
+
+inline QString schemaUnterschied(const Seitenschema &ist, const Seitenschema &soll)
+{
+    return ist == soll ? QStringLiteral("equal")
+                       : zeilenUnterschied(schemazeilen(ist), schemazeilen(soll));
 }
 inline char *toString(const TForm1::Seitenzustand &z)
 {

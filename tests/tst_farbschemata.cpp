@@ -59,17 +59,7 @@ private:
             f[i] = satz[i].farbe;
         return f;
     }
-    Zeilenschriften schriften() const
-    {
-        Zeilenschriften s;
-        for (int i = 1; i <= 6; ++i)
-            s[std::size_t(i - 1)] = {
-                double(control<QSpinBox>(m_fenster.get(), QStringLiteral("Groesse%1").arg(i))
-                           ->value()),
-                control<QAbstractButton>(m_fenster.get(), QStringLiteral("Fett%1").arg(i))
-                    ->isChecked()};
-        return s;
-    }
+    Zeilenschriften schriften() const { return zeilenschriftenVon(m_fenster.get()); }
 
 private slots:
     void init()

@@ -1,4 +1,5 @@
 #include "fensterhilfen.h"
+#include "fontcolourdialog.h"
 #include "kontrast.h"
 #include "schemavorschlag.h"
 #include "seitenhilfen.h"
@@ -39,17 +40,7 @@ private:
     {
         return control<Shape>(vorschlagsfenster(), QStringLiteral("Vorschlag%1").arg(nummer));
     }
-    Zeilenschriften schriften() const
-    {
-        Zeilenschriften s;
-        for (int i = 1; i <= 6; ++i)
-            s[std::size_t(i - 1)] = {
-                double(control<QSpinBox>(m_fenster.get(), QStringLiteral("Groesse%1").arg(i))
-                           ->value()),
-                control<QAbstractButton>(m_fenster.get(), QStringLiteral("Fett%1").arg(i))
-                    ->isChecked()};
-        return s;
-    }
+    Zeilenschriften schriften() const { return zeilenschriftenVon(m_fenster.get()); }
     // Opens the window by its button, with the brand colour set as the hex
     // entry sets it.
     void oeffnenFuer(Farbwert farbe)
@@ -302,6 +293,34 @@ private slots:
         QCOMPARE(m_fenster->seitenzustand(), vorher);
         QTest::keyClick(vorschlagsfenster(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(m_fenster->seitenzustand(), danach);
+    }
+
+    // A row is judged by the font it draws in, as its readout judges it: the
+    // font dialog may give it another size and weight than its boxes show.
+    void schriftAusDemDialogZaehlt()
+    {
+        oeffnenFuer(Farbwert::ausKanaelen(0xFF, 0x88, 0x00));
+        // A large heading by its box, for which 3:1 would do.
+        control<QSpinBox>(m_fenster.get(), QStringLiteral("Groesse1"))->setValue(24);
+        auto *dialog = control<FontColourDialog>(m_fenster.get(), QStringLiteral("FontDialog1"));
+        dialog->setDialogRunner([](FontColourDialog &d) {
+            QFont schrift = d.currentFont();
+            schrift.setPointSize(7);
+            schrift.setBold(false);
+            d.setCurrentFont(schrift);
+            return dialogBeenden(d, true);
+        });
+        QTest::mouseClick(control(m_fenster.get(), QStringLiteral("Schrift1")), Qt::LeftButton);
+        // The box still says 24 pt.
+        QCOMPARE(control<QSpinBox>(m_fenster.get(), QStringLiteral("Groesse1"))->value(), 24);
+        QCoreApplication::processEvents();
+        for (int nummer = 1; nummer <= 6; ++nummer) {
+            QTest::mouseClick(bild(nummer), Qt::LeftButton);
+            ansichtenNachfuehren();
+            auto *anzeige = control<QLabel>(m_fenster.get(), QStringLiteral("Kontrast1"));
+            QVERIFY2(anzeige->text().endsWith(QLatin1String("AA")),
+                     qPrintable(QStringLiteral("%1: %2").arg(nummer).arg(anzeige->text())));
+        }
     }
 
     // The proposals follow the rows' sizes while the window is open.

@@ -1,4 +1,7 @@
 #include "anwendung.h"
+#include "bildfarbenfenster.h"
+#include "dunkelschema.h"
+#include "farbsehenfenster.h"
 #include "fensterhilfen.h"
 #include "fontcolourdialog.h"
 #include "harmonien.h"
@@ -6,6 +9,7 @@
 #include "oklab.h"
 #include "qtfarbe.h"
 #include "schemalesen.h"
+#include "schemavorschlag.h"
 #include "seitenhilfen.h"
 #include "shape.h"
 #include "tag.h"
@@ -18,7 +22,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSlider>
@@ -32,6 +38,7 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <vector>
 
 // Thousands of random user actions on the real window, seeded and so
 // reproducible; after each one the promises the program makes must still hold.
@@ -63,8 +70,25 @@ private:
     void rueckgaengigOderWiederholen();
     void schriftfarbeWaehlen();
     void lesbarMachen();
+    void vorschlagNehmen();
+    void schemaWechseln();
+    void dunkelImMenue();
+    void schemaKopieren();
+    void schemaEinfuegen();
+    void bildEinfuegen();
     QString schemaPruefen();
     bool fensterAktivieren();
+    void seiteZeigen(int index);
+    // The index of the page "Eingabe".
+    int eingabeSeite() const
+    {
+        return control<QTabWidget>(m_form.get(), QStringLiteral("PageControl1"))
+            ->indexOf(control(m_form.get(), QStringLiteral("TabSheet3")));
+    }
+    QMenu *zeilenmenueOeffnen(int zeile);
+    bool eintragKlicken(QMenu *menue, const QString &text);
+    Zeilenschriften zeilenschriften() const;
+    QString dunkelAbgeleitet(const Seitenschema &vorher) const;
 
     int zahl(int bis) { return int(m_zufall.bounded(quint32(bis))); }
     QWidget *zufaelligesSichtbaresControl();
@@ -76,6 +100,15 @@ private:
     // Per text row, every colour the font dialog gave it: the selected row
     // shows the mixing colour or one of these, as undo may bring one back.
     std::array<std::set<std::uint32_t>, 7> m_dialogfarben;
+    // Schemes copied earlier in the run, to be pasted later: the text and
+    // the page it was copied from.
+    struct Kopie
+    {
+        Schemaformat format;
+        QString text;
+        Seitenschema seite;
+    };
+    std::vector<Kopie> m_kopien;
 };
 
 namespace {
@@ -226,9 +259,16 @@ void TestZufallsbenutzung::tippeText()
 
 void TestZufallsbenutzung::waehleSeite()
 {
-    auto *seiten = control<QTabWidget>(m_form.get(), QStringLiteral("PageControl1"));
-    const int index = zahl(seiten->count());
+    const int index =
+        zahl(control<QTabWidget>(m_form.get(), QStringLiteral("PageControl1"))->count());
     m_letzteAktion = QStringLiteral("show page %1").arg(index);
+    seiteZeigen(index);
+}
+
+// A click on the page's tab.
+void TestZufallsbenutzung::seiteZeigen(int index)
+{
+    auto *seiten = control<QTabWidget>(m_form.get(), QStringLiteral("PageControl1"));
     QTabBar *leiste = seiten->tabBar();
     // A tab behind the scroll arrows is brought forward with them first.
     QToolButton *links = nullptr;
@@ -370,23 +410,11 @@ void TestZufallsbenutzung::lesbarMachen()
         const QString text =
             aaa ? QStringLiteral("Lesbar machen (AAA)") : QStringLiteral("Lesbar machen (AA)");
         m_letzteAktion = QStringLiteral("\"%1\" in the menu of row %2").arg(text).arg(zeile);
-        auto *panel = control<QWidget>(m_form.get(), QStringLiteral("Einstellungen") +
-                                                         (zeile == 0 ? QStringLiteral("Hintergrund")
-                                                                     : QString::number(zeile)));
-        QMenu *menue =
-            panel->isVisible() ? kontextmenueOeffnen(panel, freieStelle(panel)) : nullptr;
+        QMenu *menue = zeilenmenueOeffnen(zeile);
         if (menue == nullptr)
             return;
-        const QList<QAction *> eintraege = menue->actions();
-        const auto eintrag = std::find_if(eintraege.begin(), eintraege.end(),
-                                          [&](const QAction *a) { return a->text() == text; });
-        if (eintrag == eintraege.end()) {
-            m_verlaufFehler = QStringLiteral("the rows' menu has no \"%1\"").arg(text);
+        if (!eintragKlicken(menue, text))
             return;
-        }
-        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(*eintrag).center());
-        if (QWidget *offen = QApplication::activePopupWidget())
-            offen->close();
     }
     if (zeile < 0 || m_form->seitenzustand() == vorher)
         return;
@@ -399,6 +427,468 @@ void TestZufallsbenutzung::lesbarMachen()
             m_verlaufFehler =
                 QStringLiteral("the page changed, but Kontrast%1 shows %2").arg(i).arg(gezeigt);
     }
+}
+
+// A click on the entry `text` of the open menu; a menu left open, as after a
+// greyed-out entry, is closed. False, with the error noted, where the menu
+// has no such entry.
+bool TestZufallsbenutzung::eintragKlicken(QMenu *menue, const QString &text)
+{
+    m_verlaufFehler = menueeintragKlicken(menue, text);
+    if (QWidget *offen = QApplication::activePopupWidget())
+        offen->close();
+    return m_verlaufFehler.isEmpty();
+}
+
+// The context menu of row `zeile` (0 the background), or nullptr where the
+// row does not show.
+QMenu *TestZufallsbenutzung::zeilenmenueOeffnen(int zeile)
+{
+    auto *panel = control<QWidget>(m_form.get(), zeilenpanelName(zeile));
+    return panel->isVisible() ? kontextmenueOeffnen(panel, freieStelle(panel)) : nullptr;
+}
+
+// What the proposals and the dark twin are made for: the rows' sizes and
+// boldness, as the fields' fonts have them (the font dialog may give a row
+// another size than its box shows).
+Zeilenschriften TestZufallsbenutzung::zeilenschriften() const
+{
+    return zeilenschriftenVon(m_form.get());
+}
+
+// After a derivation: the page shows the dark twin of the light scheme it had,
+// each element storing its colour with adjustment 0; the light scheme and the
+// fonts are as they were.
+QString TestZufallsbenutzung::dunkelAbgeleitet(const Seitenschema &vorher) const
+{
+    const Seitenschema seite = m_form->seitenschema();
+    if (!m_form->dunkelGezeigt() || !seite.dunkel)
+        return QStringLiteral("the dark scheme does not show after a derivation");
+    if (seite.hell != vorher.hell || seite.schriften != vorher.schriften)
+        return QStringLiteral("a derivation changed the light scheme or the fonts");
+    Elementfarben licht{};
+    for (std::size_t i = 0; i < ElementAnzahl; ++i)
+        licht[i] = vorher.hell[i].farbe;
+    const Elementfarben soll = dunkleFarben(licht, zeilenschriften());
+    for (std::size_t i = 0; i < ElementAnzahl; ++i) {
+        const Elementfarbe &e = (*seite.dunkel)[i];
+        if (e.farbe != soll[i] || e.grundfarbe != soll[i] || e.anpassung != 0)
+            return QStringLiteral("dark element %1 is %2 (%3 %4), its twin %5")
+                .arg(i)
+                .arg(farbText(e.farbe), farbText(e.grundfarbe))
+                .arg(e.anpassung)
+                .arg(farbText(soll[i]));
+    }
+    return {};
+}
+
+// The window "Schemavorschläge", opened by its button, its key or the rows'
+// menu, and one proposal taken by a click or by the arrow keys and Space or
+// Return: all seven elements show it and store it with adjustment 0. The
+// window is closed with Escape.
+void TestZufallsbenutzung::vorschlagNehmen()
+{
+    if (QWidget *offen = QApplication::activePopupWidget())
+        offen->close();
+    const int weg = zahl(3);
+    const int nummer = 1 + zahl(int(VorschlagAnzahl));
+    const bool tasten = zahl(2) == 0;
+    const Qt::Key nehmen = zahl(2) == 0 ? Qt::Key_Space : Qt::Key_Return;
+    m_letzteAktion = QStringLiteral("proposal %1 by %2, the window opened by %3")
+                         .arg(nummer)
+                         .arg(tasten ? QStringLiteral("keys") : QStringLiteral("a click"),
+                              weg == 0   ? QStringLiteral("its button")
+                              : weg == 1 ? QStringLiteral("Ctrl+Shift+S")
+                                         : QStringLiteral("the rows' menu"));
+    if (!fensterAktivieren())
+        return;
+    if (weg == 0) {
+        seiteZeigen(eingabeSeite());
+        QTest::mouseClick(control<QWidget>(m_form.get(), QStringLiteral("Schemavorschlag")),
+                          Qt::LeftButton);
+    } else if (weg == 1) {
+        QTest::keyClick(m_form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    } else {
+        QMenu *menue = zeilenmenueOeffnen(zahl(7));
+        if (menue == nullptr)
+            return;
+        if (!eintragKlicken(menue, QStringLiteral("Schema vorschlagen …")))
+            return;
+    }
+    auto *fenster = m_form->findChild<QWidget *>(QStringLiteral("Schemavorschlaege"));
+    if (fenster == nullptr || !QTest::qWaitForWindowExposed(fenster)) {
+        m_verlaufFehler = QStringLiteral("the proposals did not open");
+        return;
+    }
+    // Drawn once the action that opened it is through.
+    QCoreApplication::processEvents();
+    const Schemavorschlag vorschlag =
+        schemavorschlaege(m_form->Markenfarbe(), zeilenschriften())[std::size_t(nummer - 1)];
+    auto *bild = control<QWidget>(fenster, QStringLiteral("Vorschlag%1").arg(nummer));
+    if (tasten) {
+        fenster->activateWindow();
+        if (!QTest::qWaitForWindowActive(fenster)) {
+            m_verlaufFehler = QStringLiteral("the proposals' window did not become active");
+            return;
+        }
+        // From the first picture down its column, then right along the row.
+        control<QWidget>(fenster, QStringLiteral("Vorschlag1"))->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < (nummer - 1) / 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        for (int i = 0; i < (nummer - 1) % 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        if (QApplication::focusWidget() != bild) {
+            m_verlaufFehler = QStringLiteral("the arrow keys reached %1, not %2")
+                                  .arg(beschreibe(QApplication::focusWidget()), beschreibe(bild));
+            return;
+        }
+        QTest::keyClick(bild, nehmen);
+    } else {
+        QTest::mouseClick(bild, Qt::LeftButton);
+    }
+    const Farbsatz satz = m_form->farbsatz();
+    for (std::size_t i = 0; i < satz.size(); ++i) {
+        if (satz[i] != Elementfarbe{vorschlag.farben[i], vorschlag.farben[i], 0}) {
+            m_verlaufFehler = QStringLiteral("element %1 shows %2 (%3 %4), the proposal %5")
+                                  .arg(i)
+                                  .arg(farbText(satz[i].farbe), farbText(satz[i].grundfarbe))
+                                  .arg(satz[i].anpassung)
+                                  .arg(farbText(vorschlag.farben[i]));
+            return;
+        }
+    }
+    QTest::keyClick(fenster, Qt::Key_Escape);
+    if (fenster->isVisible()) {
+        m_verlaufFehler = QStringLiteral("Escape left the proposals open");
+        return;
+    }
+    m_verlaufFehler = schemaPruefen();
+}
+
+namespace {
+// The page once the scheme it shows has loaded the selected element's memory,
+// as a selection loads it: the element shows the colour its memory gives,
+// one from the font dialog included.
+Seitenschema auswahlGeladen(Seitenschema seite, bool dunkel, int auswahl)
+{
+    if (auswahl < 0 || (dunkel && !seite.dunkel))
+        return seite;
+    Elementfarbe &e = (dunkel ? *seite.dunkel : seite.hell)[std::size_t(auswahl)];
+    e.farbe =
+        FarbeAnpassen(e.anpassung, e.grundfarbe.rot(), e.grundfarbe.gruen(), e.grundfarbe.blau());
+    return seite;
+}
+} // namespace
+
+// "Hell" or "Dunkel" clicked, or Ctrl+D, to the window or in a text field,
+// which keeps its text: the first switch to dark derives the twin, every other
+// switch leaves both schemes as they were, but for the selection's load.
+void TestZufallsbenutzung::schemaWechseln()
+{
+    if (QWidget *offen = QApplication::activePopupWidget())
+        offen->close();
+    const int weg = zahl(4);
+    const int feldNummer = 1 + zahl(5);
+    if (!fensterAktivieren())
+        return;
+    const Seitenschema vorher = m_form->seitenschema();
+    const bool hatteDunkel = m_form->hatDunkel();
+    const bool warDunkel = m_form->dunkelGezeigt();
+    const int auswahl = m_form->seitenzustand().auswahl;
+    bool dunkel = !warDunkel;
+    if (weg < 2) {
+        dunkel = weg == 1;
+        const QString name = dunkel ? QStringLiteral("SchemaDunkel") : QStringLiteral("SchemaHell");
+        m_letzteAktion = QStringLiteral("click %1").arg(name);
+        auto *knopf = control<QWidget>(m_form.get(), name);
+        if (!knopf->isVisible())
+            return;
+        QTest::mouseClick(knopf, Qt::LeftButton);
+    } else if (weg == 2) {
+        m_letzteAktion = QStringLiteral("Ctrl+D");
+        QTest::keyClick(m_form.get(), Qt::Key_D, Qt::ControlModifier);
+    } else {
+        auto *feld = control<QLineEdit>(m_form.get(), QStringLiteral("Menue%1").arg(feldNummer));
+        m_letzteAktion = QStringLiteral("Ctrl+D in %1").arg(feld->objectName());
+        if (!feld->isVisible())
+            return;
+        feld->setFocus();
+        const QString text = feld->text();
+        QTest::keyClick(feld, Qt::Key_D, Qt::ControlModifier);
+        if (feld->text() != text) {
+            m_verlaufFehler =
+                QStringLiteral("Ctrl+D changed the text field to \"%1\"").arg(feld->text());
+            return;
+        }
+    }
+    if (m_form->dunkelGezeigt() != dunkel) {
+        m_verlaufFehler = QStringLiteral("the page shows the %1 scheme")
+                              .arg(dunkel ? QStringLiteral("light") : QStringLiteral("dark"));
+        return;
+    }
+    if (dunkel && !hatteDunkel)
+        m_verlaufFehler = dunkelAbgeleitet(vorher);
+    else if (const Seitenschema soll =
+                 dunkel != warDunkel ? auswahlGeladen(vorher, dunkel, auswahl) : vorher;
+             m_form->seitenschema() != soll)
+        m_verlaufFehler = QStringLiteral("a switch changed the page: %1")
+                              .arg(schemaUnterschied(m_form->seitenschema(), soll));
+    if (m_verlaufFehler.isEmpty())
+        m_verlaufFehler = schemaPruefen();
+}
+
+// "Dunkles Schema neu ableiten" or "… entfernen" in a row's menu: offered
+// only while the page has a dark scheme; the twin derived anew and shown, or
+// the light scheme alone left.
+void TestZufallsbenutzung::dunkelImMenue()
+{
+    if (QWidget *offen = QApplication::activePopupWidget())
+        offen->close();
+    const int zeile = zahl(7);
+    const bool ableiten = zahl(2) == 0;
+    const QString text = ableiten ? QStringLiteral("Dunkles Schema neu ableiten")
+                                  : QStringLiteral("Dunkles Schema entfernen");
+    m_letzteAktion = QStringLiteral("\"%1\" in the menu of row %2").arg(text).arg(zeile);
+    const Seitenschema vorher = m_form->seitenschema();
+    const bool hatteDunkel = m_form->hatDunkel();
+    const bool warDunkel = m_form->dunkelGezeigt();
+    const int auswahl = m_form->seitenzustand().auswahl;
+    QMenu *menue = zeilenmenueOeffnen(zeile);
+    if (menue == nullptr)
+        return;
+    const QAction *eintrag = menueeintrag(menue, text);
+    if (eintrag != nullptr && eintrag->isEnabled() != hatteDunkel) {
+        m_verlaufFehler = QStringLiteral("\"%1\" is %2 while the page has %3 dark scheme")
+                              .arg(text,
+                                   eintrag->isEnabled() ? QStringLiteral("offered")
+                                                        : QStringLiteral("greyed out"),
+                                   hatteDunkel ? QStringLiteral("a") : QStringLiteral("no"));
+        return;
+    }
+    if (!eintragKlicken(menue, text))
+        return;
+    if (!hatteDunkel) {
+        if (m_form->seitenschema() != vorher)
+            m_verlaufFehler = QStringLiteral("a greyed-out entry changed the page");
+    } else if (ableiten) {
+        m_verlaufFehler = dunkelAbgeleitet(vorher);
+    } else if (m_form->hatDunkel() || m_form->dunkelGezeigt() ||
+               m_form->seitenschema().hell !=
+                   (warDunkel ? auswahlGeladen(vorher, false, auswahl) : vorher).hell) {
+        m_verlaufFehler = QStringLiteral("after the removal the page does not show its light "
+                                         "scheme alone");
+    }
+    if (m_verlaufFehler.isEmpty())
+        m_verlaufFehler = schemaPruefen();
+}
+
+// "Kopieren als" in a random format, from the button on the page "Eingabe" or
+// a row's submenu: the clipboard holds the page in that format, and the note
+// says so. The copy is kept to be pasted later.
+void TestZufallsbenutzung::schemaKopieren()
+{
+    if (QWidget *offen = QApplication::activePopupWidget())
+        offen->close();
+    const Kopierformat &format = Kopierformate[zahl(int(std::size(Kopierformate)))];
+    // A click opens the submenu only after a delay: mostly the button or keys.
+    const int weg = zahl(10);
+    const bool knopf = weg < 4;
+    const bool tasten = weg > 4;
+    const int zeile = zahl(7);
+    m_letzteAktion =
+        QStringLiteral("copy as %1 by %2")
+            .arg(QString::fromUtf8(format.kurz),
+                 knopf ? QStringLiteral("the button")
+                       : QStringLiteral("%1 in the menu of row %2")
+                             .arg(tasten ? QStringLiteral("keys") : QStringLiteral("clicks"))
+                             .arg(zeile));
+    QWidget *ort = nullptr;
+    if (knopf) {
+        seiteZeigen(eingabeSeite());
+        ort = control<QWidget>(m_form.get(), QStringLiteral("KopierenAls"));
+    } else {
+        ort = control<QWidget>(m_form.get(), zeilenpanelName(zeile));
+    }
+    if (!ort->isVisible())
+        return;
+    const Seitenschema seite = m_form->seitenschema();
+    QGuiApplication::clipboard()->clear();
+    m_verlaufFehler = knopf ? kopierenAlsUeberKnopf(ort, format.format)
+                            : kopierenAlsUeberZeilenmenue(ort, format.format, tasten);
+    if (!m_verlaufFehler.isEmpty())
+        return;
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text != QString::fromStdString(schemaAlsText(seite, format.format))) {
+        m_verlaufFehler =
+            QStringLiteral("%1 copied as %2").arg(QString::fromUtf8(format.kurz), text);
+        return;
+    }
+    const auto *notiz = control<QLabel>(m_form.get(), QStringLiteral("Hinweis"));
+    if (!notiz->isVisible() || notiz->text() != QString::fromUtf8(format.notiz)) {
+        m_verlaufFehler = QStringLiteral("after the copy the note says \"%1\"").arg(notiz->text());
+        return;
+    }
+    // A few, replaced at random, keep the pastes varied without growing.
+    constexpr std::size_t Hoechstens = 12;
+    if (m_kopien.size() < Hoechstens)
+        m_kopien.push_back({format.format, text, seite});
+    else
+        m_kopien[std::size_t(zahl(int(Hoechstens)))] = {format.format, text, seite};
+    m_verlaufFehler = schemaPruefen();
+}
+
+namespace {
+// A colour as a scheme text carries it: the top byte, the default colour's
+// marker, is not written.
+Farbwert geschrieben(Farbwert farbe)
+{
+    return Farbwert(farbe.wert() & 0xFFFFFFu);
+}
+
+// What a pasted scheme restores of an element: its colour, and its memory
+// where the format carries it and the memory gives the colour.
+Farbsatz eingefuegterSatz(const Farbsatz &kopiert, Schemaformat format)
+{
+    Farbsatz satz;
+    for (std::size_t i = 0; i < satz.size(); ++i) {
+        const Elementfarbe &e = kopiert[i];
+        const Farbwert farbe = geschrieben(e.farbe);
+        const Farbwert grund = geschrieben(e.grundfarbe);
+        const bool gedaechtnis =
+            format != Schemaformat::GimpPalette &&
+            FarbeAnpassen(e.anpassung, grund.rot(), grund.gruen(), grund.blau()) == farbe;
+        satz[i] =
+            gedaechtnis ? Elementfarbe{farbe, grund, e.anpassung} : Elementfarbe{farbe, farbe, 0};
+    }
+    return satz;
+}
+
+Seitenschema geschrieben(Seitenschema seite)
+{
+    for (Farbsatz *satz : {&seite.hell, seite.dunkel ? &*seite.dunkel : nullptr}) {
+        for (std::size_t i = 0; satz && i < satz->size(); ++i)
+            (*satz)[i] = {geschrieben((*satz)[i].farbe), geschrieben((*satz)[i].grundfarbe),
+                          (*satz)[i].anpassung};
+    }
+    return seite;
+}
+} // namespace
+
+// One of the schemes copied earlier, pasted by Ctrl+V or the rows' menu:
+// each scheme the text carries equals the one copied (the memory where the
+// format carries it), and so do the fonts as far as the format carries them;
+// a dark scheme the text does not carry stays as it was.
+void TestZufallsbenutzung::schemaEinfuegen()
+{
+    if (QWidget *offen = QApplication::activePopupWidget())
+        offen->close();
+    if (m_kopien.empty())
+        return;
+    const Kopie &kopie = m_kopien[std::size_t(zahl(int(m_kopien.size())))];
+    const bool menue = zahl(3) == 0;
+    const int zeile = zahl(7);
+    m_letzteAktion = QStringLiteral("paste a copy as %1 by %2")
+                         .arg(QString::fromUtf8(kopierformat(kopie.format).kurz),
+                              menue ? QStringLiteral("the menu of row %1").arg(zeile)
+                                    : QStringLiteral("Ctrl+V"));
+    if (!fensterAktivieren())
+        return;
+    const Seitenschema vorher = m_form->seitenschema();
+    const bool dunkelGezeigt = m_form->dunkelGezeigt();
+    const int auswahl = m_form->seitenzustand().auswahl;
+    QGuiApplication::clipboard()->setText(kopie.text);
+    if (menue) {
+        QMenu *zeilenmenue = zeilenmenueOeffnen(zeile);
+        if (zeilenmenue == nullptr)
+            return;
+        if (!eintragKlicken(zeilenmenue, QStringLiteral("Farbe aus Zwischenablage einfügen")))
+            return;
+    } else {
+        QTest::keyClick(m_form.get(), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    Seitenschema soll = vorher;
+    soll.hell = eingefuegterSatz(kopie.seite.hell, kopie.format);
+    if (kopie.seite.dunkel)
+        soll.dunkel = eingefuegterSatz(*kopie.seite.dunkel, kopie.format);
+    if (kopie.format != Schemaformat::GimpPalette) {
+        for (std::size_t i = 0; i < soll.schriften.size(); ++i) {
+            Schriftangabe &s = soll.schriften[i];
+            const Schriftangabe &k = kopie.seite.schriften[i];
+            s = {k.familie, k.punkte, k.gewicht,
+                 kopie.format == Schemaformat::Css || kopie.format == Schemaformat::Scss
+                     ? k.kursiv
+                     : s.kursiv};
+        }
+    }
+    soll = auswahlGeladen(soll, dunkelGezeigt && soll.dunkel.has_value(), auswahl);
+    const Seitenschema ist = geschrieben(m_form->seitenschema());
+    if (ist != geschrieben(soll)) {
+        m_verlaufFehler = QStringLiteral("the paste differs from the copy: %1")
+                              .arg(schemaUnterschied(ist, geschrieben(soll)));
+        return;
+    }
+    if (m_form->dunkelGezeigt() != (dunkelGezeigt && soll.dunkel.has_value())) {
+        m_verlaufFehler = QStringLiteral("the paste switched the scheme shown");
+        return;
+    }
+    const auto *notiz = control<QLabel>(m_form.get(), QStringLiteral("Hinweis"));
+    if (!notiz->isVisible() || notiz->text() != QStringLiteral("Farbschema eingefügt")) {
+        m_verlaufFehler = QStringLiteral("after the paste the note says \"%1\"").arg(notiz->text());
+        return;
+    }
+    m_verlaufFehler = schemaPruefen();
+}
+
+// A small picture pasted now and then: "Farben aus dem Bild" opens, and a
+// click on one of its swatches makes that colour the base colour.
+void TestZufallsbenutzung::bildEinfuegen()
+{
+    if (QWidget *offen = QApplication::activePopupWidget())
+        offen->close();
+    const QColor farben[] = {QColor(0x1E, 0x6F, 0xB8), QColor(Qt::white), QColor(0xE0, 0x40, 0x40),
+                             QColor(0x20, 0x20, 0x20)};
+    const QColor grund = farben[zahl(int(std::size(farben)))];
+    const QColor fleck = farben[zahl(int(std::size(farben)))];
+    const int groesse = 1 + zahl(48);
+    const int feld = 1 + zahl(4);
+    m_letzteAktion = QStringLiteral("paste a picture of %1 px, %2 with %3, click swatch %4")
+                         .arg(groesse)
+                         .arg(grund.name(), fleck.name())
+                         .arg(feld);
+    if (!fensterAktivieren())
+        return;
+    QImage bild(groesse, groesse, QImage::Format_RGB32);
+    bild.fill(grund);
+    QPainter(&bild).fillRect(0, 0, groesse / 2, groesse / 3, fleck);
+    QGuiApplication::clipboard()->setImage(bild);
+    QTest::keyClick(m_form.get(), Qt::Key_V, Qt::ControlModifier);
+    auto *fenster = m_form->findChild<Bildfarbenfenster *>(QStringLiteral("Bildfarben"));
+    if (fenster == nullptr || !QTest::qWaitForWindowExposed(fenster) ||
+        !abwarten([fenster] { return !fenster->suchtNoch(); })) {
+        m_verlaufFehler = QStringLiteral("the picture's colours did not show");
+        return;
+    }
+    QList<Shape *> felder;
+    for (int i = 1; i <= 8; ++i) {
+        auto *f = control<Shape>(fenster, QStringLiteral("Bildfarbe%1").arg(i));
+        if (f->isVisible())
+            felder << f;
+    }
+    if (felder.isEmpty()) {
+        m_verlaufFehler = QStringLiteral("the picture shows no colours");
+        return;
+    }
+    Shape *gewaehlt = felder[std::min<qsizetype>(feld, felder.size()) - 1];
+    QTest::mouseClick(gewaehlt, Qt::LeftButton);
+    if (m_form->Grundfarbe() != gewaehlt->fillColour()) {
+        m_verlaufFehler =
+            QStringLiteral("the swatch %1 gave the base colour %2")
+                .arg(farbText(gewaehlt->fillColour()), farbText(m_form->Grundfarbe()));
+        return;
+    }
+    QTest::keyClick(fenster, Qt::Key_Escape);
+    m_verlaufFehler = schemaPruefen();
 }
 
 // Ctrl+Shift+C, and the scheme it copies names the colours the page shows.
@@ -627,23 +1117,42 @@ void TestZufallsbenutzung::zufaelligeBenutzungHaeltAlleZusagen()
     });
     dialogSchliesser.start(50);
 
-    const std::function<void()> handlungen[] = {
-        [this] { klickeIrgendwo(); },
-        [this] { klickeIrgendwo(); },
-        [this] { zieheRegler(); },
-        [this] { drueckeTaste(); },
-        [this] { drueckeTaste(); },
-        [this] { tippeText(); },
-        [this] { waehleSeite(); },
-        [this] { aendereVariationenzahl(); },
-        [this] { waehleElement(); },
-        [this] { rechtsklickHelligkeit(); },
-        [this] { rueckgaengigOderWiederholen(); },
-        [this] { schriftfarbeWaehlen(); },
-        [this] { lesbarMachen(); },
+    // How often each action comes, relative to the others. The page's scheme
+    // as a whole is changed less often than a control: each such action
+    // checks much, and the picture's search runs on a thread of its own.
+    struct Handlung
+    {
+        int gewicht;
+        std::function<void()> tun;
     };
+    const Handlung handlungen[] = {
+        {8, [this] { klickeIrgendwo(); }},
+        {4, [this] { zieheRegler(); }},
+        {8, [this] { drueckeTaste(); }},
+        {4, [this] { tippeText(); }},
+        {4, [this] { waehleSeite(); }},
+        {4, [this] { aendereVariationenzahl(); }},
+        {4, [this] { waehleElement(); }},
+        {4, [this] { rechtsklickHelligkeit(); }},
+        {4, [this] { rueckgaengigOderWiederholen(); }},
+        {4, [this] { schriftfarbeWaehlen(); }},
+        {4, [this] { lesbarMachen(); }},
+        {1, [this] { vorschlagNehmen(); }},
+        {2, [this] { schemaWechseln(); }},
+        {1, [this] { dunkelImMenue(); }},
+        {2, [this] { schemaKopieren(); }},
+        {2, [this] { schemaEinfuegen(); }},
+        {1, [this] { bildEinfuegen(); }},
+    };
+    int gewichte = 0;
+    for (const Handlung &h : handlungen)
+        gewichte += h.gewicht;
     for (int i = 0; i < aktionen; ++i) {
-        handlungen[zahl(int(std::size(handlungen)))]();
+        int los = zahl(gewichte);
+        const Handlung *h = handlungen;
+        while (los >= h->gewicht)
+            los -= (h++)->gewicht;
+        h->tun();
         if (i % 50 == 0)
             QCoreApplication::processEvents();
         const QString fehler = pruefeZusagen();

@@ -4,6 +4,7 @@
 
 #include "anchorlayout.h"
 #include "entwurf.h"
+#include "kontrastzeile.h"
 #include "limitingspinbox.h"
 #include "nachfuehrung.h"
 #include "qtfarbe.h"
@@ -84,10 +85,14 @@ void TForm1::schemavorschlaegeVormerken()
 
 Zeilenschriften TForm1::zeilenschriften() const
 {
+    // As the readouts judge the rows, so that a proposal or the dark twin
+    // promises what they will show.
     Zeilenschriften schriften;
     std::size_t i = 0;
-    for (const Element &e : textElemente())
-        schriften[i++] = {double(e.groesse->value()), e.fett->isChecked()};
+    for (const Element &e : textElemente()) {
+        const Textzeile z = textzeile(e.vorschau);
+        schriften[i++] = {z.punkt, z.fett};
+    }
     return schriften;
 }
 
@@ -155,9 +160,14 @@ Farbsatz TForm1::farbsatz() const
 {
     const Seitenzustand z = seitenzustand();
     Farbsatz satz;
-    for (std::size_t zeile = 0; zeile < satz.size(); ++zeile)
-        satz[zeile] = {z.elemente[zeile].gezeigt, z.elemente[zeile].grundfarbe,
-                       z.elemente[zeile].anpassung};
+    for (std::size_t zeile = 0; zeile < satz.size(); ++zeile) {
+        Farbwert gezeigt = z.elemente[zeile].gezeigt;
+        // A text row that keeps the default colour shows the palette's, which
+        // a dark desktop theme makes light; the marker itself is no colour.
+        if (zeile > 0 && gezeigt == Farben::Standard)
+            gezeigt = ausQColor(m_elemente[zeile].vorschau->palette().color(QPalette::Text));
+        satz[zeile] = {gezeigt, z.elemente[zeile].grundfarbe, z.elemente[zeile].anpassung};
+    }
     return satz;
 }
 
