@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QEventLoop>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -280,6 +281,28 @@ void BM_VorschlagNehmen(benchmark::State &state)
         f.form->vorschlagAnwenden(nummer);
         f.flush();
         nummer = (nummer + 1) % VorschlagAnzahl;
+        state.PauseTiming();
+        f.form->rueckgaengig();
+        f.flush();
+        state.ResumeTiming();
+    }
+}
+
+// Ctrl+V of a whole scheme in each format, read and applied through the whole
+// chain with its undo step: a page with both schemes, copied, changed (another
+// proposal), and pasted back; undone outside the timing.
+void BM_SchemaEinfuegen(benchmark::State &state, Schemaformat format)
+{
+    Fenster f;
+    QTest::mouseClick(f.control<QWidget>("Zeile2"), Qt::LeftButton);
+    f.control<QAbstractButton>("SchemaDunkel")->click();
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(schemaAlsText(f.form->seitenschema(), format)));
+    f.form->vorschlagAnwenden(3);
+    f.flush();
+    for (auto _ : state) {
+        f.form->farbeEinfuegen();
+        f.flush();
         state.PauseTiming();
         f.form->rueckgaengig();
         f.flush();
@@ -944,6 +967,9 @@ BENCHMARK(BM_HelligkeitsSchritt_FarbsehenOffen);
 BENCHMARK(BM_KanalSchritt_VorschlaegeOffen);
 BENCHMARK(BM_VorschlagNehmen);
 BENCHMARK(BM_SchemaWechseln);
+BENCHMARK_CAPTURE(BM_SchemaEinfuegen, CSS, Schemaformat::Css);
+BENCHMARK_CAPTURE(BM_SchemaEinfuegen, DTCG, Schemaformat::Dtcg);
+BENCHMARK_CAPTURE(BM_SchemaEinfuegen, GIMP, Schemaformat::GimpPalette);
 BENCHMARK(BM_KanalSchritt_ZweiSchemata);
 BENCHMARK(BM_HelligkeitsSchritt_Modell1920x1080);
 BENCHMARK(BM_ModellPaint_Fenstergroesse);
