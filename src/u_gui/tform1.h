@@ -1,12 +1,11 @@
 #pragma once
 
 #include "componentregistry.h"
-#include "dunkelschema.h"
 #include "farbwert.h"
 #include "harmonien.h"
 #include "kontrast.h"
 #include "schemaformate.h"
-#include "schemavorschlag.h"
+#include "seitenschema.h"
 #include "seitenzustand.h"
 #include "shape.h"
 

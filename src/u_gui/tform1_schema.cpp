@@ -3,6 +3,7 @@
 #include "tform1.h"
 
 #include "anchorlayout.h"
+#include "dunkelschema.h"
 #include "entwurf.h"
 #include "kontrastzeile.h"
 #include "limitingspinbox.h"
