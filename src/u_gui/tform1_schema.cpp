@@ -203,7 +203,10 @@ void TForm1::baueSchemaschalter(QWidget *panel, AnchorLayout *reihe, QWidget *be
     SchemaHell->setAccessibleName(QStringLiteral("Helles Schema"));
     SchemaDunkel->setAccessibleName(QStringLiteral("Dunkles Schema"));
     for (QPushButton *k : {SchemaHell, SchemaDunkel}) {
+        // One of two, as screen readers should hear it; the row's other
+        // checkable button, its selection toggle, is not of the pair.
         k->setCheckable(true);
+        k->setAutoExclusive(true);
         k->setToolTip(hinweis);
         k->setAccessibleDescription(hinweis);
     }
