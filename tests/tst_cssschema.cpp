@@ -1,4 +1,3 @@
-#include "cssschema.h"
 #include "schemaformate.h"
 #include "testhilfen.h"
 
@@ -61,17 +60,6 @@ Seitenschema beispielMitDunkel()
     return seite;
 }
 
-// The page as the window hands it over today: colours and fonts, no memory.
-Farbschema ohneGedaechtnis(const Seitenschema &seite)
-{
-    Farbschema schema;
-    schema.hintergrund = seite.hell[0].farbe;
-    for (std::size_t i = 0; i < TextelementAnzahl; ++i)
-        schema.textfarben[i] = seite.hell[i + 1].farbe;
-    schema.schriften = seite.schriften;
-    return schema;
-}
-
 // The rule of the heading, from its comment to its closing brace.
 QString ueberschriftRegel(const std::string &css)
 {
@@ -90,7 +78,6 @@ class TestCssSchema : public QObject
 private slots:
     void ganzesSchema();
     void mitDunklemSchema();
-    void ohneGedaechtnisErinnertSichSelbst();
     void ueberschrift_data();
     void ueberschrift();
     void farbenKleinUndOhneObersteByte();
@@ -185,15 +172,6 @@ void TestCssSchema::mitDunklemSchema()
     // The rules read the colours through var() and stay as they are.
     const QString ohneDunkel = QString::fromStdString(schemaAlsCss(beispiel()));
     QCOMPARE(css.mid(wurzel.size()), ohneDunkel.mid(ohneDunkel.indexOf(QStringLiteral("}\n")) + 2));
-}
-
-void TestCssSchema::ohneGedaechtnisErinnertSichSelbst()
-{
-    Seitenschema seite = beispiel();
-    seite.hell[1].grundfarbe = seite.hell[1].farbe;
-    seite.hell[1].anpassung = 0;
-    QCOMPARE(QString::fromStdString(cssAusFarbschema(ohneGedaechtnis(seite))),
-             QString::fromStdString(schemaAlsCss(seite)));
 }
 
 void TestCssSchema::ueberschrift_data()
