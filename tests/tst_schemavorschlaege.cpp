@@ -269,6 +269,16 @@ private slots:
             QCOMPARE(ausQColor(bildpunkte.pixelColor(3, 3)), v.farben[0]);
         }
         QCOMPARE(bild(1)->accessibleName().left(5), QStringLiteral("Hell:"));
+        // Each caption stands below its picture, whole, the longest names too.
+        for (QLabel *l : vorschlagsfenster()->findChildren<QLabel *>()) {
+            if (!l->text().contains(QStringLiteral(" · ab ")))
+                continue;
+            for (int nummer = 1; nummer <= 6; ++nummer) {
+                const QRect b = bild(nummer)->geometry();
+                QVERIFY2(!l->geometry().intersects(b), qPrintable(l->text()));
+            }
+            QVERIFY2(l->height() >= l->heightForWidth(l->width()), qPrintable(l->text()));
+        }
         const QList<QLabel *> texte = vorschlagsfenster()->findChildren<QLabel *>();
         QStringList unterschriften;
         for (QLabel *l : texte)

@@ -93,6 +93,10 @@ Schemavorschlagfenster::Schemavorschlagfenster(QWidget *parent) : QWidget(parent
         // Long names wrap under their picture, so the three columns stay equal.
         unterschrift->setWordWrap(true);
         unterschrift->setFixedWidth(bild->width() + UnterschriftUeberstand);
+        // Room for two lines from the start: the window takes its size before
+        // the captions are written, and a wrapping label's height depends on
+        // its text.
+        unterschrift->setMinimumHeight(2 * unterschrift->fontMetrics().lineSpacing());
         const int zeile = int(i / 3) * 2;
         const int spalteNr = int(i % 3);
         gitter->addWidget(bild, zeile, spalteNr, Qt::AlignHCenter);
