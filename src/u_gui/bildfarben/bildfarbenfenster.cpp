@@ -17,52 +17,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr QSize FlaecheGroesse(480, 320);
 constexpr QSize FeldGroesse(40, 40);
 
-// The picture's pixels as the colour core reads them, where its format is one
-// of those; other formats are converted once.
-QImage lesbar(const QImage &bild)
+// How the colour core reads a picture of this format, where it can.
+std::optional<Pixelformat> pixelformat(QImage::Format format)
 {
-    switch (bild.format()) {
+    switch (format) {
     case QImage::Format_ARGB32:
+        return Pixelformat::Argb32;
     case QImage::Format_ARGB32_Premultiplied:
+        return Pixelformat::Argb32Vormultipliziert;
     case QImage::Format_RGB32:
+        return Pixelformat::Rgb32;
     case QImage::Format_RGBA8888:
+        return Pixelformat::Rgba8888;
     case QImage::Format_RGBA8888_Premultiplied:
+        return Pixelformat::Rgba8888Vormultipliziert;
     case QImage::Format_RGBX8888:
-        return bild;
+        return Pixelformat::Rgbx8888;
     default:
-        return bild.convertToFormat(bild.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                           : QImage::Format_RGB32);
+        return std::nullopt;
     }
 }
 
+// The picture as the colour core can read it: as it is, or converted once.
+QImage lesbar(const QImage &bild)
+{
+    if (pixelformat(bild.format()))
+        return bild;
+    return bild.convertToFormat(bild.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                       : QImage::Format_RGB32);
+}
+
+// A picture made lesbar().
 Bildansicht ansicht(const QImage &bild)
 {
-    Pixelformat format = Pixelformat::Argb32;
-    switch (bild.format()) {
-    case QImage::Format_ARGB32_Premultiplied:
-        format = Pixelformat::Argb32Vormultipliziert;
-        break;
-    case QImage::Format_RGB32:
-        format = Pixelformat::Rgb32;
-        break;
-    case QImage::Format_RGBA8888:
-        format = Pixelformat::Rgba8888;
-        break;
-    case QImage::Format_RGBA8888_Premultiplied:
-        format = Pixelformat::Rgba8888Vormultipliziert;
-        break;
-    case QImage::Format_RGBX8888:
-        format = Pixelformat::Rgbx8888;
-        break;
-    default:
-        break;
-    }
-    return {bild.constBits(), bild.width(), bild.height(), bild.bytesPerLine(), format};
+    return {bild.constBits(), bild.width(), bild.height(), bild.bytesPerLine(),
+            *pixelformat(bild.format())};
 }
 } // namespace
 
