@@ -6,8 +6,8 @@
 #include "cssfarbe.h"
 #include "notice.h"
 #include "qtfarbe.h"
-#include "seitenverlauf.h"
 #include "schemalesen.h"
+#include "seitenverlauf.h"
 #include "tastenkuerzel.h"
 
 #include <QAction>
@@ -69,7 +69,8 @@ constexpr Formateintrag Formate[] = {
     {Schemaformat::GimpPalette, "GIMP-Palette", "GIMP-Palette"},
 };
 
-// Larger texts are not read: no scheme is that long, and reading one costs.
+// Larger texts (in UTF-8 bytes) are not read: no scheme is that long, and
+// reading one costs.
 constexpr qsizetype EinfuegenHoechstens = 1 << 20;
 } // namespace
 
@@ -100,12 +101,11 @@ void TForm1::schemaKopieren(Schemaformat format)
 void TForm1::farbeEinfuegen()
 {
     m_verlauf->abschliessen();
-    const QString text = QGuiApplication::clipboard()->text();
-    if (text.size() > EinfuegenHoechstens) {
+    const QByteArray utf8 = QGuiApplication::clipboard()->text().toUtf8();
+    if (utf8.size() > EinfuegenHoechstens) {
         hinweisZeigen(QStringLiteral("Text in der Zwischenablage ist zu lang"), meldeort());
         return;
     }
-    const QByteArray utf8 = text.toUtf8();
     const std::string_view inhalt(utf8.constData(), std::size_t(utf8.size()));
     const Schemalesung schema = schemaLesen(inhalt);
     if (schema.status == Schemalesestatus::Gelesen) {
