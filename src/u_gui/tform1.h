@@ -370,6 +370,9 @@ private:
     void verlaufEinrichten();
     // Sliders first, then the rows, then the views that follow from them.
     void seiteHerstellen(const Seitenzustand &zustand);
+    // One undo step of its own for `aenderung`, whatever input led to it (a
+    // menu, a key, another window).
+    void einSchritt(const std::function<void()> &aenderung);
     void elementHerstellen(std::size_t zeile, const Seitenzustand::Elementzustand &zustand,
                            bool gewaehlt);
 
@@ -434,8 +437,6 @@ private:
     // shown where the page keeps two) and the fonts, applied as the font dialog
     // applies one; sizes and boldness in the rows keep their values.
     void seitenschemaZeigen(const Seitenschema &seite);
-    // One undo step of its own for `aenderung`.
-    void einSchritt(const std::function<void()> &aenderung);
 
     QPushButton *Schemavorschlag = nullptr;
     QPushButton *KopierenAls = nullptr;

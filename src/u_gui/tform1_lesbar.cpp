@@ -114,20 +114,19 @@ void TForm1::lesbarMachen(std::size_t zeile, Stufe stufe)
             ort);
         return;
     }
-    // What came before is a step of its own; selection and brightness are one.
-    m_verlauf->abschliessen();
-    // What a click on its toggle and then the slider would do, settled
-    // silently: the row selected and shown so, the others not; then its base
-    // colour and the brightness found go to the sliders together, and the
-    // mixing colour is handed on once.
-    for (const Element &andere : m_elemente) {
-        const bool gewaehlt = &andere == &e;
-        if (andere.auswahl->isChecked() == gewaehlt)
-            continue;
-        const QSignalBlocker sperre(andere.auswahl);
-        andere.auswahl->setChecked(gewaehlt);
-        zeileZeigen(andere.auswahl, gewaehlt);
-    }
-    FarbeMitAnpassungSetzen(Farbwert(static_cast<std::uint32_t>(Tag(e.vorschau))), *position);
-    m_verlauf->abschliessen();
+    // Selection and brightness are one step. What a click on its toggle and
+    // then the slider would do, settled silently: the row selected and shown
+    // so, the others not; then its base colour and the brightness found go to
+    // the sliders together, and the mixing colour is handed on once.
+    einSchritt([&] {
+        for (const Element &andere : m_elemente) {
+            const bool gewaehlt = &andere == &e;
+            if (andere.auswahl->isChecked() == gewaehlt)
+                continue;
+            const QSignalBlocker sperre(andere.auswahl);
+            andere.auswahl->setChecked(gewaehlt);
+            zeileZeigen(andere.auswahl, gewaehlt);
+        }
+        FarbeMitAnpassungSetzen(Farbwert(static_cast<std::uint32_t>(Tag(e.vorschau))), *position);
+    });
 }

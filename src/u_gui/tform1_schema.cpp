@@ -6,7 +6,6 @@
 #include "dunkelschema.h"
 #include "entwurf.h"
 #include "kontrastzeile.h"
-#include "limitingspinbox.h"
 #include "nachfuehrung.h"
 #include "qtfarbe.h"
 #include "schemavorschlagfenster.h"
@@ -15,7 +14,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFrame>
@@ -146,15 +144,6 @@ void TForm1::vorschlagAnwenden(std::size_t index)
     for (std::size_t zeile = 0; zeile < satz.size(); ++zeile)
         satz[zeile] = {v.farben[zeile], v.farben[zeile], 0};
     einSchritt([&] { farbsatzZeigen(satz); });
-}
-
-void TForm1::einSchritt(const std::function<void()> &aenderung)
-{
-    // What came before is a step of its own, whatever input led here (a menu,
-    // a key, another window).
-    m_verlauf->abschliessen();
-    aenderung();
-    m_verlauf->abschliessen();
 }
 
 Farbsatz TForm1::farbsatz() const

@@ -105,6 +105,15 @@ void TForm1::seiteHerstellen(const Seitenzustand &zustand)
     mischfarbeWeitergeben(nullptr, false);
 }
 
+void TForm1::einSchritt(const std::function<void()> &aenderung)
+{
+    // What came before is a step of its own, whatever input led here (a menu,
+    // a key, another window).
+    m_verlauf->abschliessen();
+    aenderung();
+    m_verlauf->abschliessen();
+}
+
 void TForm1::rueckgaengig()
 {
     m_verlauf->rueckgaengig();
